@@ -5,12 +5,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
+# The OpenGL tests need a display: every run gets its own virtual one, drawn by Mesa.
+run_tests() {
+    (cd "build/$1" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j2)
+}
+
 scripts/build.sh release
-(cd build/release && ctest --output-on-failure -j2)
+run_tests release
 
 scripts/build.sh sanitize
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
-(cd build/sanitize && ctest --output-on-failure -j2)
+run_tests sanitize
 echo "All tests passed (normal and sanitizer builds)."
