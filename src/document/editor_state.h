@@ -37,13 +37,21 @@ struct EditorState {
     BlockSelection block_clipboard;
     std::string project_path;
     std::string base_level_file;
+    // Grows with every change to the document; the shell compares it with the count at the last
+    // save or load to know whether there are unsaved edits.
+    uint64_t modification_count = 0;
 };
+
+enum EditMode : int32_t { kSectorMode = 0, kSelectionMode = 1, kStaticMeshMode = 2 };
 
 // What the 3D view draws: the view's scene object keeps these for the editing operations.
 struct SceneState {
     int32_t scene_room = 1;      // kept equal to the document's current room
-    int32_t neighbour_room = 0;  // 0 none
-    int32_t edit_mode = 0;       // 0 sector editing, 1 selection mode, 2 static mesh mode
+    int32_t neighbour_room = 0;  // the render options' "Neighbor"; 0 none
+    int32_t edit_mode = kSectorMode;
+    bool hide_neighbour = false;  // the render options' "Hide Neighbor"
+    int32_t marked_side = 0;  // edge the adjusters move: 0 all, 1 front, 2 back, 3 left, 4 right
+    int32_t marked_triangle = 0;  // 0 both, 1 triangle 1, 2 triangle 2
 };
 
 // Fills the in-use part of room n's grid with its defaults; border sectors become walls.

@@ -38,7 +38,7 @@ struct FaceSet {
     bool wireframe = false;
 };
 
-// The scene's view state (scene_room, neighbour_room, edit_mode) is the SceneState the editing
+// The scene's view state (rooms drawn, edit mode, marks) is the SceneState the editing
 // operations take, so they act on the scene directly.
 class tr_scene : public tglfigure, public SceneState {
   public:
@@ -59,7 +59,6 @@ class tr_scene : public tglfigure, public SceneState {
 
     int32_t solid_texture = 4000;
     uint8_t render_mode = kWireframe;
-    bool hide_neighbour = false;
     bool hide_portals = false;
     bool hide_floor = false;
     bool hide_ceiling = false;
@@ -67,8 +66,6 @@ class tr_scene : public tglfigure, public SceneState {
     bool hide_grids = false;
     int32_t show_from_column = 1;
     int32_t show_from_row = 1;
-    int32_t marked_side = 0;      // 0 all, 1 front, 2 back, 3 left, 4 right
-    int32_t marked_triangle = 0;  // 0 both, 1 triangle 1, 2 triangle 2
 
   private:
     void draw_pass(const Room& room, int n, Pass pass);

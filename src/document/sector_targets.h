@@ -1,0 +1,39 @@
+#pragma once
+// The sectors a command acts on. Target sectors are every in-use sector of the current room,
+// or in selection mode only those marked selected.
+
+#include <algorithm>
+
+#include "document/edit_context.h"
+
+namespace rw {
+
+// Calls fn(sector, column, row) for every in-use sector of the room, columns outer.
+template <typename Fn>
+void for_each_sector(Room& room, Fn&& fn) {
+    const int columns = std::min<int>(room.columns, kGridSize);
+    const int rows = std::min<int>(room.rows, kGridSize);
+    for (int c = 1; c <= columns; ++c)
+        for (int r = 1; r <= rows; ++r)
+            fn(room.sector(c, r), c, r);
+}
+
+// Calls fn for every in-use sector of the room marked selected.
+template <typename Fn>
+void for_each_selected_sector(Room& room, Fn&& fn) {
+    for_each_sector(room, [&](Sector& s, int c, int r) {
+        if (s.selected) fn(s, c, r);
+    });
+}
+
+// Calls fn for the target sectors of the current room.
+template <typename Fn>
+void for_each_target_sector(EditContext& ctx, Fn&& fn) {
+    Room& room = current_room(ctx);
+    if (ctx.scene.edit_mode == kSelectionMode)
+        for_each_selected_sector(room, fn);
+    else
+        for_each_sector(room, fn);
+}
+
+}  // namespace rw
