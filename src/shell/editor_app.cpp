@@ -23,6 +23,7 @@ int run_editor(int argc, char** argv) {
     QApplication app(argc, argv);
     TForm1 form(*options);
     form.show();
+    form.ShowToolWindows();
     return QApplication::exec();
 }
 

@@ -11,11 +11,26 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <iostream>
 
 #include "document/project_file.h"
 #include "levelfile/errors.h"
 #include "levelfile/level_file.h"
+#include "shell/animated_textures_window.h"
+#include "shell/building_window.h"
+#include "shell/open_base_window.h"
+#include "shell/portal_manager_window.h"
+#include "shell/primary_geometry_window.h"
+#include "shell/render_options_window.h"
+#include "shell/room_manager_window.h"
+#include "shell/secondary_geometry_window.h"
+#include "shell/sector_properties_window.h"
+#include "shell/selected_textures_window.h"
+#include "shell/static_mesh_window.h"
+#include "shell/texture_panel_window.h"
+#include "shell/tool_window.h"
+#include "shell/tools_bar_window.h"
 #include "view/editor_textures.h"
 
 namespace rw {
@@ -72,10 +87,93 @@ class WaitCursor {
 
 }  // namespace
 
-TForm1::TForm1(const EditorOptions& options)
-    : document_(std::make_unique<LevelDocument>()), editor_state_(std::make_unique<EditorState>()) {
+TForm1::TForm1(const EditorOptions& options, std::unique_ptr<ShellDialogs> dialogs)
+    : document_(std::make_unique<LevelDocument>()),
+      editor_state_(std::make_unique<EditorState>()),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtShellDialogs>(this)) {
     FormCreate();
+    create_tool_windows();
+    route_hints_to_status_bar();
     OpenFromOptions(options);
+}
+
+void TForm1::create_tool_windows() {
+    auto add = [this](auto* window) {
+        windows_.all.push_back(window);
+        return window;
+    };
+    windows_.tools_bar = add(new TFMain_tools(*this));
+    windows_.room_manager = add(new TFroom_manager(*this));
+    windows_.primary_geometry = add(new TFPrimary_Geometry(*this));
+    windows_.portal_manager = add(new TFportal_Manager(*this));
+    windows_.textures = add(new TFtextures(*this));
+    windows_.render_options = add(new TFrender_options(*this));
+    windows_.sector_properties = add(new TFsector_properties(*this));
+    windows_.secondary_geometry = add(new TFsecoundary_Geometry(*this));
+    windows_.open_base = add(new TFopen_Base(*this));
+    windows_.texture_panel = add(new TFpanel1(*this));
+    windows_.building = add(new Tfbuilding(*this));
+    windows_.animated = add(new TFanimated(*this));
+    windows_.static_mesh = add(new Tfstatic_mesh(*this));
+}
+
+void TForm1::ShowToolWindows() {
+    ToolWindow* const order[] = {
+        windows_.static_mesh,        windows_.portal_manager,    windows_.tools_bar,
+        windows_.secondary_geometry, windows_.primary_geometry,  windows_.render_options,
+        windows_.room_manager,       windows_.sector_properties, windows_.textures};
+    for (ToolWindow* w : order)
+        w->show();
+}
+
+// Hints of the controls of every window of the editor show in the first status panel.
+void TForm1::route_hints_to_status_bar() {
+    class HintRouter : public QObject {
+      public:
+        explicit HintRouter(TForm1& form) : QObject(&form), form_(form) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::StatusTip && watched->isWidgetType()) {
+                auto* widget = static_cast<QWidget*>(watched);
+                if (widget->window() != &form_ && widget->window()->parentWidget() == &form_) {
+                    form_.set_status(0, static_cast<QStatusTipEvent*>(event)->tip());
+                    return true;
+                }
+            }
+            return false;
+        }
+
+      private:
+        TForm1& form_;
+    };
+    qApp->installEventFilter(new HintRouter(*this));
+}
+
+EditContext TForm1::edit_context() {
+    return {*document_, *editor_state_, scene_, tools_, *dialogs_};
+}
+
+void TForm1::Apply(const EditResult& result) {
+    for (int i = 0; i < 2; ++i)
+        if (result.status[static_cast<size_t>(i)])
+            set_status(i, QString::fromStdString(*result.status[static_cast<size_t>(i)]));
+    if (result.refill_room_list) windows_.room_manager->FillRoomList();
+    if (result.refill_portal_list) windows_.portal_manager->FillPortalList();
+    if (result.refresh_tools)
+        for (ToolWindow* window : windows_.all)
+            window->refresh();
+    if (result.rotate != std::array<double, 3>{}) {
+        viewport_.RotateBy(result.rotate[0], result.rotate[1], result.rotate[2]);
+    }
+    if (result.zoom != 0) viewport_.ZoomBy(result.zoom, result.zoom, result.zoom);
+    if (result.center_camera) {
+        CenterCamera();
+    } else if (result.redraw || result.rotate != std::array<double, 3>{} || result.zoom != 0) {
+        viewport_.Redraw();
+    }
+    if (result.focus_main) {
+        activateWindow();
+        Panel1->requestActivate();
+    }
 }
 
 TForm1::~TForm1() {

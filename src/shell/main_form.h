@@ -6,11 +6,15 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "document/edit_context.h"
 #include "document/editor_state.h"
 #include "document/level_document.h"
+#include "document/tool_values.h"
 #include "levelfile/trlevel.h"
 #include "shell/editor_options.h"
+#include "shell/shell_dialogs.h"
 #include "view/base_level_view.h"
 #include "view/gl_camera.h"
 #include "view/gl_panel.h"
@@ -23,6 +27,41 @@ class QKeyEvent;
 
 namespace rw {
 
+class ToolWindow;
+class TFroom_manager;
+class TFportal_Manager;
+class TFPrimary_Geometry;
+class TFsecoundary_Geometry;
+class TFsector_properties;
+class TFrender_options;
+class TFtextures;
+class Tfstatic_mesh;
+class TFMain_tools;
+class TFpanel1;
+class TFanimated;
+class TFopen_Base;
+class Tfbuilding;
+
+// The windows the main window creates and keeps for the whole run.
+struct EditorWindows {
+    TFMain_tools* tools_bar = nullptr;
+    TFroom_manager* room_manager = nullptr;
+    TFPrimary_Geometry* primary_geometry = nullptr;
+    TFportal_Manager* portal_manager = nullptr;
+    TFtextures* textures = nullptr;
+    TFrender_options* render_options = nullptr;
+    TFsector_properties* sector_properties = nullptr;
+    TFsecoundary_Geometry* secondary_geometry = nullptr;
+    TFopen_Base* open_base = nullptr;
+    TFpanel1* texture_panel = nullptr;
+    Tfbuilding* building = nullptr;
+    TFanimated* animated = nullptr;
+    Tfstatic_mesh* static_mesh = nullptr;
+
+    // Every one of them, in the order they were created.
+    std::vector<ToolWindow*> all;
+};
+
 inline constexpr const char* kMainCaption = "Roomforge";
 inline constexpr const char* kOpenBaseFailedMessage = " ERROR...Unable to Open TR file! ";
 inline constexpr const char* kBaseLevelFilter =
@@ -32,7 +71,9 @@ inline constexpr double kZoomStep = 0.5;
 
 class TForm1 : public QMainWindow {
   public:
-    explicit TForm1(const EditorOptions& options = {});
+    // `dialogs` answers the window's questions; null shows Qt's dialogs.
+    explicit TForm1(const EditorOptions& options = {},
+                    std::unique_ptr<ShellDialogs> dialogs = nullptr);
     ~TForm1() override;
 
     // Opens what the command line names: the project, its (or the given) base level, the room.
@@ -52,7 +93,17 @@ class TForm1 : public QMainWindow {
     void CenterCamera();  // the room manager's "Center Camera"
     void SetRenderMode(uint8_t mode);
 
+    // What the editing operations work on, and the one place their results are shown.
+    EditContext edit_context();
+    void Apply(const EditResult& result);
+
+    // Shows the tool windows in their start-up order.
+    void ShowToolWindows();
+
     // The objects the window owns.
+    ToolValues& tools() { return tools_; }
+    ShellDialogs& dialogs() { return *dialogs_; }
+    const EditorWindows& windows() const { return windows_; }
     LevelDocument& document() { return *document_; }
     EditorState& editor_state() { return *editor_state_; }
     Ttrlevel& base_level() { return base_level_; }
@@ -68,6 +119,8 @@ class TForm1 : public QMainWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void create_tool_windows();
+    void route_hints_to_status_bar();
     void create_menus();
     void panel_key(QKeyEvent* event);
     void upload_solid_and_markers();
@@ -76,6 +129,9 @@ class TForm1 : public QMainWindow {
 
     std::unique_ptr<LevelDocument> document_;
     std::unique_ptr<EditorState> editor_state_;
+    ToolValues tools_;
+    std::unique_ptr<ShellDialogs> dialogs_;
+    EditorWindows windows_;
     Ttrlevel base_level_;
     BaseLevelView base_view_;
     tr_scene scene_;
