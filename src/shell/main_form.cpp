@@ -342,6 +342,8 @@ int TForm1::LoadBaseLevel() {
     base_level_.set_num_rooms(0);  // the editor keeps none of the base level's rooms
     TGLViewport* const viewports[] = {&viewport_};
     build_base_level_view(base_level_, base_view_, viewports, colour_bits_, &log);
+    for (ToolWindow* window : windows_.all)
+        window->BaseLevelChanged();
     set_status(1, QString::fromStdString(path));
     viewport_.Redraw();
     return 0;

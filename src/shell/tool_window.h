@@ -21,6 +21,9 @@ class ToolWindow : public QWidget {
     // Shows the tool values and the document again; controls are filled with their signals
     // blocked, so showing a value never changes it.
     virtual void refresh() {}
+    // A base level was read and swapped in: rebuild whatever the window shows of it (lists,
+    // pictures, ranges). Not called when a load fails, so the window keeps the previous level.
+    virtual void BaseLevelChanged() {}
 
     QRect designed_rect() const { return designed_; }
     // Puts the window's frame at the rectangle's corner and gives it the rectangle's size.
