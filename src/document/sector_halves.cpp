@@ -1,0 +1,49 @@
+#include "document/sector_halves.h"
+
+namespace rw {
+
+void CopyFloorHalf(const Sector& from, Sector& to) {
+    to.floor_base = from.floor_base;
+    to.floor_raise = from.floor_raise;
+    to.floor_front = from.floor_front;
+    to.floor_back = from.floor_back;
+    to.floor_left = from.floor_left;
+    to.floor_right = from.floor_right;
+    to.floor_split = from.floor_split;
+    to.room_side = from.room_side;
+    to.room_below = from.room_below;
+    to.climb_front = from.climb_front;
+    to.climb_back = from.climb_back;
+    to.climb_left = from.climb_left;
+    to.climb_right = from.climb_right;
+    to.step_sound = from.step_sound;
+    to.death = from.death;
+    to.floor_texture = from.floor_texture;
+    to.floor_texture2 = from.floor_texture2;
+    to.floor_wall_front = from.floor_wall_front;
+    to.floor_portal_triangle = from.floor_portal_triangle;
+    to.floor_wall_back = from.floor_wall_back;
+    to.floor_wall_left = from.floor_wall_left;
+    to.floor_wall_right = from.floor_wall_right;
+}
+
+void CopyCeilingHalf(const Sector& from, Sector& to) {
+    to.ceiling_base = from.ceiling_base;
+    to.ceiling_raise = from.ceiling_raise;
+    to.ceiling_front = from.ceiling_front;
+    to.ceiling_back = from.ceiling_back;
+    to.ceiling_left = from.ceiling_left;
+    to.ceiling_right = from.ceiling_right;
+    to.ceiling_split = from.ceiling_split;
+    to.room_above = from.room_above;
+    to.climb_ceiling = from.climb_ceiling;
+    to.ceiling_texture = from.ceiling_texture;
+    to.ceiling_texture2 = from.ceiling_texture2;
+    to.ceiling_wall_front = from.ceiling_wall_front;
+    to.ceiling_portal_triangle = from.ceiling_portal_triangle;
+    to.ceiling_wall_back = from.ceiling_wall_back;
+    to.ceiling_wall_left = from.ceiling_wall_left;
+    to.ceiling_wall_right = from.ceiling_wall_right;
+}
+
+}  // namespace rw
