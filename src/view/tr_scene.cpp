@@ -395,7 +395,10 @@ void tr_scene::DrawOrnaments(int n) {
             if (pointer < mesh_list->pointer_to_mesh.size())
                 entry = mesh_list->pointer_to_mesh[pointer];
         }
-        gl->load_name(static_cast<uint32_t>(kOrnamentPickBase + i));
+        // Ornament names stand for the current room's ornaments; any other room's meshes pick as
+        // its sectors do.
+        gl->load_name(
+            static_cast<uint32_t>(n == scene_room ? kOrnamentPickBase + i : kNeighbourPickName));
         draw_mesh(*gl, *mesh_list, level, entry, x, y, z, angle, 0.1, false, perspective_correction,
                   &binder_);
     }

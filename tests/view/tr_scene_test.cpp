@@ -407,6 +407,29 @@ TEST_F(OrnamentScene, OrnamentColoursComeFromTheirChannelsAndHalveWhenCurrent) {
     EXPECT_EQ(gl.named(4002).at(0).colour, (Rgb{248, 248, 248}));
 }
 
+TEST_F(OrnamentScene, OnlyTheCurrentRoomsOrnamentsGetOrnamentNames) {
+    // A click on another room's ornament must not edit the current room's ornament of that number.
+    for (int n = 1; n <= 3; ++n)
+        add_ornament(add_room(3, 3, 4, 10 * n), 0, 2, 2);
+    scene.scene_room = 2;
+    scene.neighbour_room = 1;
+    draw();
+    EXPECT_EQ(gl.named(4001).size(), 1u);  // room 2's
+    EXPECT_EQ(gl.count_calls("translate 21.5"), 1u);
+    const auto neighbour = gl.named(kNeighbourPickName);
+    EXPECT_EQ(std::count_if(neighbour.begin(), neighbour.end(),
+                            [](const auto& p) { return p.kind == GlPrimitive::kTriangles; }),
+              1);
+    // "Render Level" draws every room: still only room 2's ornament is named as one.
+    gl.primitives.clear();
+    scene.DrawRange(1, 3);
+    EXPECT_EQ(gl.named(4001).size(), 1u);
+    const auto others = gl.named(kNeighbourPickName);
+    EXPECT_EQ(std::count_if(others.begin(), others.end(),
+                            [](const auto& p) { return p.kind == GlPrimitive::kTriangles; }),
+              2);
+}
+
 TEST_F(OrnamentScene, AnUnknownMeshKindOrAnOrnamentOffTheGridIsSafe) {
     Room& room = add_room(3, 3, 4);
     add_ornament(room, 5, 2, 2);   // beyond num_static_meshes: entry 0, which is empty
