@@ -193,8 +193,11 @@ room_fields write_room_words(level_writer& out, troom& room) {
     out.u32(room.tr5_num_triangles);
     out.u32(room.tr5_num_rectangles);
     out.u32(room.tr5_zero);
+    // Both light counts follow the lights written, so a room that gained a light keeps them
+    // equal, as readers check.
     room.tr5_light_data_size = room.num_lights * kTr5LightBytes;
     out.u32(room.tr5_light_data_size);
+    room.tr5_num_lights2 = room.num_lights;
     out.u32(room.tr5_num_lights2);
     out.i32(room.num_tr5_records);
     out.u32(room.tr5_y_top);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "byte_builder.h"
 #include "level_fixture.h"
 #include "levelfile/level_file.h"
 
@@ -172,6 +173,30 @@ TEST(Tr5Rooms, EveryLightIsWrittenBackFollowedByItsFillers) {
         EXPECT_EQ(out[light + 85], 0xCD);
         EXPECT_EQ(out[light + 87], 0xCD);
     }
+}
+
+// A light added in memory (the script's Put_RGB_Light, a built room) reaches both counts of
+// the light data, as readers that compare them demand.
+TEST(Tr5Rooms, ARoomThatGainsALightIsWrittenWithBothLightCountsEqual) {
+    fixture_room room;
+    room.lights = 1;
+    auto level = loaded(level_file(tr5_level({room})));
+    troom& r = level->rooms[0];
+    r.light5[1] = r.light5[0];
+    r.num_lights = 2;
+    const auto out = saved(*level);
+    const size_t at = first_room_at(out);
+    EXPECT_EQ(load_le<uint16_t>(out.data() + at + 56), 2);
+    const auto counts = test::ByteBuilder().u32(2 * 88).u32(2).take();
+    EXPECT_EQ(
+        std::vector<uint8_t>(
+            out.begin() + static_cast<std::ptrdiff_t>(at) + test::kTr5RoomLightDataSizeAt,
+            out.begin() + static_cast<std::ptrdiff_t>(at) + test::kTr5RoomLightDataSizeAt + 8),
+        counts);
+    EXPECT_EQ(r.tr5_num_lights2, 2u);
+    const auto again = loaded(out);
+    EXPECT_EQ(again->rooms[0].num_lights, 2);
+    EXPECT_EQ(again->rooms[0].tr5_num_lights2, 2u);
 }
 
 TEST(Tr5Rooms, OffsetsAndLevelSizesAreRecomputedWhateverTheFileSaid) {
