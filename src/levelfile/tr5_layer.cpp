@@ -68,6 +68,8 @@ void build_tr5_room_layer(troom& room) {
     room.num_tr5_records = 0;
     room.tr5_records.clear();
     room.tr5_position.fill(0);
+    room.tr5_filler1 = kTr5RoomFiller;
+    room.tr5_filler2 = kTr5RoomFiller;
 
     const uint8_t ambient = brightness(room.ambient[1]);
     const uint8_t colour[4] = {ambient, ambient, water ? uint8_t{0} : ambient, 0};

@@ -11,6 +11,9 @@ inline constexpr uint32_t kLayerHeaderTail44 = 0x0036362C;
 inline constexpr uint32_t kLayerHeaderTail48 = 0x022E1DE4;
 inline constexpr uint32_t kLayerHeaderTail52 = 0x01651DB0;
 
+// What the game's own rooms hold in tr5_filler1 and tr5_filler2.
+inline constexpr uint32_t kTr5RoomFiller = 0x00007FFF;
+
 // A room's one layer header as the build makes it.
 tr5_layer_header default_layer_header(const troom& room);
 

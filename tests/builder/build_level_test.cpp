@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "build_fixture.h"
@@ -98,6 +99,14 @@ TEST(BuildLevel, OneRoomInEveryVersionLogsEachStepAndWritesALevelThatReadsBack) 
         EXPECT_EQ(built->num_items, version.version == kTR5 ? 2 : 1);
         if (version.version == kTR5) {
             EXPECT_EQ(built->items[1].object_id, 434);
+            // The two words after the room info hold 0x7FFF, as in the game's own rooms.
+            const std::vector<uint8_t> file = test::read_file(b.out);
+            const std::string marker = "XELA";
+            const auto room_at =
+                std::search(file.begin(), file.end(), marker.begin(), marker.end());
+            ASSERT_LE(room_at + 72, file.end());
+            EXPECT_EQ(std::vector<uint8_t>(room_at + 64, room_at + 72),
+                      (std::vector<uint8_t>{0xFF, 0x7F, 0, 0, 0xFF, 0x7F, 0, 0}));
         }
     }
 }

@@ -144,6 +144,8 @@ TEST(BuildTr5Layer, ColoursFollowTheLightAndWaterDropsRed) {
     EXPECT_EQ(dry.rectangles5[0].flags, 0);
     EXPECT_EQ(dry.tr5_num_rectangles, 1u);
     EXPECT_EQ(dry.tr5_room_colour, 0x00C8C8C8u);  // (31 - 6) * 8 = 200
+    EXPECT_EQ(dry.tr5_filler1, 0x00007FFFu);      // as the game's own rooms hold
+    EXPECT_EQ(dry.tr5_filler2, 0x00007FFFu);
     ASSERT_EQ(dry.layer_headers.size(), 1u);
     const auto& h = dry.layer_headers[0];
     auto f32 = [&](size_t at) { return load_le<float>(h.rest.data() + at - 10); };
