@@ -149,8 +149,8 @@ ScriptFault put_static_mesh(Ttrlevel& level, ScriptArgs a) {
         room.room_statics1[k] = tr_room_static1{p.x, p.y, p.z, rotation, times256(shade1), mesh_id};
         return ScriptFault::kNone;
     }
-    // The TR2 format (read from .tr2 or .trg) keeps a grey level; later games a colour.
-    const bool grey = level.game_version == kTR2 || level.game_version == kTRG;
+    // A .tr2 level keeps a grey level; every later code, the .trg one included, a colour.
+    const bool grey = level.game_version == kTR2;
     const uint16_t intensity1 = grey ? times256(shade1) : colour15(shade1, shade2, shade3);
     const uint16_t intensity2 = level.game_version == kTR5 ? 1 : intensity1;
     room.room_statics[k] = tr_room_static{p.x, p.y, p.z, rotation, intensity1, intensity2, mesh_id};

@@ -186,6 +186,31 @@ TEST(Cuecomp, CompilesTheSampleScriptIntoEverySampleLevel) {
     }
 }
 
+// .tr2 and .trg files hold the same layout; only a .tr2 level keeps a static mesh's shade as a
+// grey level (shade 1 x 256), a .trg one takes the 15-bit colour of the later games.
+TEST(Cuecomp, PutStaticMeshStoresAColourInATrgLevelAndAGreyLevelInATr2One) {
+    test::TempDir dir;
+    const std::string script = dir.path("mesh.scp");
+    write_text(script, "Put_Static_Mesh(1,3,3,0,0,0,0,1,2,3)\n");
+    const struct {
+        const char* file;
+        uint16_t intensity;
+    } cases[] = {{"sample.tr2", 1 * 256}, {"sample.trg", 3 * 1024 + 2 * 32 + 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string out_level = dir.path(c.file);
+        ASSERT_EQ(cuecomp({sample_level(c.file), script, out_level}).exit_code, kCuecompOk);
+        Ttrlevel level;
+        ASSERT_EQ(load_level(level, out_level), kLoadOk);
+        const troom& hall = level.rooms[0];
+        ASSERT_GE(hall.num_room_statics, 1);
+        const tr_room_static& added = hall.room_statics[hall.num_room_statics - 1u];
+        EXPECT_EQ(added.intensity1, c.intensity);
+        EXPECT_EQ(added.intensity2, c.intensity);
+        EXPECT_EQ(added.mesh_id, 0);
+    }
+}
+
 TEST(Cuecomp, SampleScriptAddsItsTriggerBehindTheHallDoorwaysPortal) {
     test::TempDir dir;
     const std::string out_level = dir.path("compiled.phd");

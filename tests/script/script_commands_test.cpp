@@ -200,7 +200,7 @@ std::vector<uint8_t> expected_static(int32_t version, const StaticValues& v) {
     const uint16_t colour = static_cast<uint16_t>(v.shade3 * 1024 + v.shade2 * 32 + v.shade1);
     if (version <= kTUB) {
         b.u16(grey);
-    } else if (version <= kTRG) {
+    } else if (version == kTR2) {  // only .tr2 keeps a grey level; .trg has the colour
         b.u16(grey).u16(grey);
     } else {
         b.u16(colour).u16(version == kTR5 ? 1 : colour);
