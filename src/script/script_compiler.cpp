@@ -108,8 +108,9 @@ ScriptCompiler::Step ScriptCompiler::next_command(const Tscp_tabla*& command) {
     const std::string name = reader_.scp_parse_line(line_);
     ScriptFault fault = ScriptFault::kNone;
     if (reader_.scp_parse_fault == ParseFault::kBadArgument) fault = ScriptFault::kInvalidParameter;
+    // A line of more than 100 arguments is no command the table knows.
     if (reader_.scp_parse_fault == ParseFault::kTooManyArguments)
-        fault = ScriptFault::kTooManyParameters;
+        fault = ScriptFault::kInvalidCommand;
     const Tscp_command_table& table = scp_command_table();
     const int32_t index = scp_find_command(name, table);
     if (fault == ScriptFault::kNone && index < 0) fault = ScriptFault::kInvalidCommand;

@@ -16,8 +16,6 @@ std::string_view fault_message(ScriptFault fault) {
             return "Not enough parameters:->";
         case ScriptFault::kInvalidParameter:
             return "Invalid parameter:->";
-        case ScriptFault::kTooManyParameters:
-            return "Too many parameters:->";
         case ScriptFault::kRoomOutOfRange:
             return "Room out of range:->";
         case ScriptFault::kSectorOutOfRange:

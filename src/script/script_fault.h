@@ -12,7 +12,6 @@ enum class ScriptFault {
     kMissingEnd,
     kNotEnoughParameters,
     kInvalidParameter,
-    kTooManyParameters,
     kRoomOutOfRange,
     kSectorOutOfRange,
     kTriggerTooLong,

@@ -61,14 +61,15 @@ TEST(ScriptCompile, RefusesTheFirstBadLineWithItsMessageAndPhysicalLineNumber) {
     }
 }
 
-TEST(ScriptCompile, RefusesALineOfMoreThanAHundredArguments) {
+TEST(ScriptCompile, RefusesALineOfMoreThanAHundredArgumentsAsAnInvalidCommand) {
     std::string line = "Kill_Lara(1,1,1";
     for (int i = 0; i < 98; ++i)
         line += ",0";
     auto level = script_level(kTR4);
     ScriptCompiler compiler;
     EXPECT_EQ(compiler.scp_compile_text(line + ")\n", *level), -1);
-    EXPECT_EQ(compiler.scp_error(), "Too many parameters:->" + line + ")");
+    EXPECT_EQ(compiler.scp_error(), "Invalid Command:->" + line + ")");
+    EXPECT_EQ(compiler.scp_line_number(), 1);
     EXPECT_EQ(compiler.scp_compile_text(line.substr(0, line.size() - 2) + ")\n", *level), 0);
 }
 
