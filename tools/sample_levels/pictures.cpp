@@ -123,9 +123,17 @@ double grid(int x, int y) {
     return (glyph >> ((ly / 3) * 4 + lx / 3)) & 1u ? 0.7 : 0.1;
 }
 
+// Each cell's glow fades from its centre; the radius grows along the row.
+double glow(int x, int y) {
+    const int cx = x % 64, cy = y % 64;
+    const double radius = 12.0 + 5.0 * (x / 64) + 2.0 * (y / 64);
+    const double d = std::hypot(cx - 31.5, cy - 31.5) / radius;
+    return d >= 1.0 ? 0.0 : std::pow(1.0 - d, 2.0);
+}
+
 using PictureFunction = double (*)(int, int);
 constexpr std::array<PictureFunction, kPictureCount> kPictureFunctions = {
-    stone, brick, wood, grass, metal, water, marble, crate, sky, grid};
+    stone, brick, wood, grass, metal, water, marble, crate, sky, grid, glow};
 
 // Each ramp runs dark, middle, light.
 constexpr std::array<std::array<Rgb, 3>, kPictureCount> kRamps = {{
@@ -139,6 +147,7 @@ constexpr std::array<std::array<Rgb, 3>, kPictureCount> kRamps = {{
     {{{62, 30, 8}, {164, 98, 36}, {236, 186, 104}}},
     {{{18, 46, 118}, {90, 150, 222}, {252, 252, 255}}},
     {{{20, 20, 24}, {92, 92, 104}, {252, 222, 60}}},
+    {{{0, 0, 0}, {150, 110, 40}, {255, 246, 220}}},
 }};
 
 std::vector<uint8_t> draw(int picture) {

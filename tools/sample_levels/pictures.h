@@ -23,6 +23,7 @@ enum Picture : int {
     kCratePicture,   // orange crate sides, one per 64 x 64 cell: frame, boards and a brace
     kSkyPicture,     // a sky darkening upwards with clouds
     kGridPicture,    // a grid of 16 x 16 cells holding glyph-like blocks
+    kGlowPicture,    // soft round glows of several sizes on black, one per 64 x 64 cell
     kPictureCount
 };
 

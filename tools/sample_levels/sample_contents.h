@@ -6,8 +6,9 @@
 // Texture tiles: eight 256 x 256 tiles, in this order: stone flagstones, red brick, wooden
 // planks, grass, riveted metal plates (one plate per 64 x 64 cell), water, marble, crate sides
 // (one per 64 x 64 cell). Tiles 0-5 count as room tiles and 6-7 as object tiles (the header
-// counts of TR4 and TR5: 6 room, 2 object, 0 bump tiles). TR4 and TR5 add two misc tiles in the
-// 32-bit form: a cloudy sky and a grid of glyph-like blocks.
+// counts of TR4 and TR5: 6 room, 2 object, 0 bump tiles). TR4 adds two misc tiles in the 32-bit
+// form, a cloudy sky and a grid of glyph-like blocks; TR5 adds a third, soft round glows, as the
+// game's own files hold three.
 //   8-bit tiles (codes 1-5): palette index 0 is black and unused by the pictures; the picture of
 //   tile t uses the indices 1 + 31t to 31 + 31t for its 31 shades, dark to light; 249-255 are
 //   dark greys for the light map, whose row L darkens every colour by L / 32. 16-bit tiles (codes
@@ -63,7 +64,8 @@ namespace rw::samples {
 inline constexpr int kSampleTileCount = 8;
 inline constexpr int kSampleRoomTiles = 6;
 inline constexpr int kSampleObjectTiles = 2;
-inline constexpr int kSampleMiscTiles = 2;
+inline constexpr int kSampleMiscTilesTR4 = 2;
+inline constexpr int kSampleMiscTilesTR5 = 3;
 
 enum SampleTile : int {
     kStoneTile,

@@ -1,5 +1,6 @@
 #include "texture_tiles.h"
 
+#include <cstddef>
 #include <iterator>
 
 #include "levelfile/little_endian.h"
@@ -83,7 +84,7 @@ void make_tiles(SampleTileSet& set) {
             append_pixel32(set.tiles32, c);
         }
     }
-    for (const int p : {kSkyPicture, kGridPicture}) {
+    for (const int p : {kSkyPicture, kGridPicture, kGlowPicture}) {
         for (const uint8_t shade : picture_shades(p))
             append_pixel32(set.misc32, shade_colour(p, shade));
     }
@@ -121,8 +122,11 @@ void put_texture_tiles(Ttrlevel& level) {
         level.textile32 = set.tiles32;
         level.textile32_size = static_cast<uint32_t>(set.tiles32.size());
         level.textile16_size = static_cast<uint32_t>(set.tiles16.size());
-        level.misc_textile = set.misc32;
-        level.misc_textile_size = static_cast<uint32_t>(set.misc32.size());
+        const int misc_tiles = version == kTR5 ? kSampleMiscTilesTR5 : kSampleMiscTilesTR4;
+        const auto misc_bytes = static_cast<size_t>(misc_tiles) * kTilePixels * 4;
+        level.misc_textile.assign(set.misc32.begin(),
+                                  set.misc32.begin() + static_cast<std::ptrdiff_t>(misc_bytes));
+        level.misc_textile_size = static_cast<uint32_t>(misc_bytes);
     }
 }
 

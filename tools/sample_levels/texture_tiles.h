@@ -17,7 +17,8 @@ struct SampleTileSet {
     std::vector<uint8_t> tiles8;            // palette indices
     std::vector<uint8_t> tiles16;           // 1-5-5-5 with bit 15 set, little-endian
     std::vector<uint8_t> tiles32;           // blue, green, red, alpha
-    std::vector<uint8_t> misc32;            // the misc tiles, blue, green, red, alpha
+    std::vector<uint8_t> misc32;            // TR5's three misc tiles (TR4 has the first two),
+                                            // blue, green, red, alpha
 };
 
 // Made once per process.

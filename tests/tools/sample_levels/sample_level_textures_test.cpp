@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -38,7 +39,8 @@ TEST(SampleLevelTiles, EveryVersionHoldsEightTilesInTheFormsItStores) {
             EXPECT_EQ(level.textile32.size(), kSampleTileCount * kPixels * 4);
             EXPECT_EQ(level.textile32_size, level.textile32.size());
             EXPECT_EQ(level.textile16_size, level.textile16.size());
-            EXPECT_EQ(level.misc_textile.size(), kSampleMiscTiles * kPixels * 4);
+            const size_t misc_tiles = v == kTR5 ? kSampleMiscTilesTR5 : kSampleMiscTilesTR4;
+            EXPECT_EQ(level.misc_textile.size(), misc_tiles * kPixels * 4);
             EXPECT_EQ(level.misc_textile_size, level.misc_textile.size());
             EXPECT_EQ(level.num_room_textiles + level.num_obj_textiles + level.num_bump_textiles,
                       level.num_textiles);
@@ -48,6 +50,21 @@ TEST(SampleLevelTiles, EveryVersionHoldsEightTilesInTheFormsItStores) {
             EXPECT_TRUE(level.misc_textile.empty());
         }
     }
+}
+
+// As the games' own files: TR4 two misc tiles (sky, glyphs), TR5 a third (glows) after them.
+TEST(SampleLevelTiles, Tr5CarriesTr4sTwoMiscTilesAndAThirdThatIsNotBlank) {
+    const std::vector<uint8_t>& tr4 = sample_level(kTR4).misc_textile;
+    const std::vector<uint8_t>& tr5 = sample_level(kTR5).misc_textile;
+    ASSERT_EQ(tr4.size(), 2 * kPixels * 4);
+    ASSERT_EQ(tr5.size(), 3 * kPixels * 4);
+    EXPECT_TRUE(std::equal(tr4.begin(), tr4.end(), tr5.begin()));
+    const std::vector<uint8_t> third(tr5.begin() + static_cast<long>(tr4.size()), tr5.end());
+    const size_t lit = static_cast<size_t>(
+        std::count_if(third.begin(), third.end(), [](uint8_t b) { return b > 128; }));
+    EXPECT_GT(lit, third.size() / 20);
+    for (size_t i = 3; i < third.size(); i += 4)
+        ASSERT_EQ(third[i], 255) << "alpha of pixel " << i / 4;
 }
 
 TEST(SampleLevelTiles, PaletteStaysInSixBitsAndKeepsIndexZeroBlackAndUnused) {
