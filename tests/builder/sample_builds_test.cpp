@@ -7,6 +7,7 @@
 #include "builder/build_level.h"
 #include "document/project_file.h"
 #include "levelfile/level_file.h"
+#include "levelfile/little_endian.h"
 #include "mini_json.h"
 #include "recording_sinks.h"
 #include "rwinfo.h"
@@ -45,6 +46,18 @@ TEST(SampleBuilds, EveryVersionsSampleProjectBuildsWithoutErrorsAndReadsBack) {
         EXPECT_EQ(built->num_items, build.game_version == kTR5 ? 6 : 5);
         EXPECT_EQ(built->num_cameras, 3);  // two cameras and a sink
         EXPECT_GT(built->num_boxes, doc->room_count);
+        // Lara's item finds her model: the base level's moveables and frames come along.
+        auto base = std::make_unique<Ttrlevel>();
+        ASSERT_EQ(load_level(*base, doc->base_level_path.str()), kLoadOk);
+        ASSERT_GT(built->num_moveables, 0);
+        EXPECT_EQ(built->moveables, base->moveables);
+        EXPECT_EQ(built->moveables5, base->moveables5);
+        EXPECT_EQ(built->frames, base->frames);
+        EXPECT_EQ(built->mesh_hierarchy, base->mesh_hierarchy);
+        const uint8_t* first =
+            build.game_version == kTR5 ? built->moveables5[0].data() : built->moveables[0].data();
+        EXPECT_EQ(load_le<uint32_t>(first), 0u);  // object 0, Lara
+        EXPECT_GT(built->num_frames, 0);
 
         // rwinfo reads the same out of the file.
         std::ostringstream out, err;

@@ -102,7 +102,7 @@ void put_sound_map(Ttrlevel& level) {
 void put_markers_and_samples(Ttrlevel& level) {
     level.samples.clear();
     if (level.game_version == kTR4) {
-        level.tex_marker = {'T', 'E', 'X', 0, 0};
+        level.tex_marker = {0, 'T', 'E', 'X', 0};  // no animated-texture UV ranges, then "TEX"
         level.spr_marker = {'S', 'P', 'R', 0};
         level.samples = {0, 0, 0, 0};  // a sample table with no samples
     } else if (level.game_version == kTR5) {

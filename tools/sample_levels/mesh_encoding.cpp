@@ -80,7 +80,8 @@ void append_faces(std::vector<uint16_t>& out, const MeshShape& shape, int32_t ga
 
 }  // namespace
 
-std::vector<uint16_t> encode_mesh(const MeshShape& shape, int32_t game_version) {
+std::vector<uint16_t> encode_mesh(const MeshShape& shape, int32_t game_version,
+                                  MeshLighting lighting) {
     const Bounds b = bounds_of(shape);
     std::array<int, 3> centre{};
     for (size_t k = 0; k < 3; ++k)
@@ -96,7 +97,7 @@ std::vector<uint16_t> encode_mesh(const MeshShape& shape, int32_t game_version) 
                               word(int(r >> 16)), word(static_cast<int>(shape.vertices.size()))};
     for (const MeshVertex& v : shape.vertices)
         out.insert(out.end(), {word(v.x), word(v.y), word(v.z)});
-    if (game_version >= kTR4) {
+    if (lighting == MeshLighting::kNormals || game_version >= kTR4) {
         append_normals(out, shape, centre);
     } else {
         append_lights(out, shape, b);
@@ -133,9 +134,12 @@ void put_meshes(Ttrlevel& level) {
     const std::vector<MeshShape> shapes = sample_mesh_shapes();
     std::vector<uint16_t> data;
     std::vector<int32_t> pointers;
-    for (const MeshShape& shape : shapes) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
         pointers.push_back(static_cast<int32_t>(data.size() * 2));
-        const std::vector<uint16_t> mesh = encode_mesh(shape, level.game_version);
+        const MeshLighting lighting = i >= static_cast<size_t>(kFirstModelMesh)
+                                          ? MeshLighting::kNormals
+                                          : MeshLighting::kLightsBeforeTr4;
+        const std::vector<uint16_t> mesh = encode_mesh(shapes[i], level.game_version, lighting);
         data.insert(data.end(), mesh.begin(), mesh.end());
     }
     level.set_num_mesh_data(static_cast<int32_t>(data.size()));

@@ -137,6 +137,40 @@ MeshShape plinth() {
     return s;
 }
 
+// The moveables' meshes are boxes around their joints: a joint's children hang from the
+// offsets of the mesh tree, so each box reaches from its joint to where its child joins.
+MeshShape box(int half_x, int half_z, int y_bottom, int y_top, const BlockLook& look) {
+    MeshShape s;
+    add_block(s, half_x, half_z, y_bottom, y_top, look);
+    return s;
+}
+
+MeshShape lara_hips() {
+    return box(96, 64, 40, -40, {quad64_texture(kWoodTile, 1), 2, quad64_texture(kWoodTile, 3)});
+}
+
+MeshShape lara_torso() {
+    return box(112, 72, 0, -256,
+               {quad64_texture(kMarbleTile, 0), 2, quad64_texture(kMarbleTile, 4)});
+}
+
+MeshShape lara_head() {
+    return box(64, 64, 0, -128, {quad64_texture(kStoneTile, 1), 4, quad64_texture(kStoneTile, 5)});
+}
+
+MeshShape lara_legs() {
+    return box(96, 56, 320, 0, {quad64_texture(kWoodTile, 2), 2, -1});
+}
+
+MeshShape door() {
+    return box(512, 32, 0, -1536,
+               {quad64_texture(kWoodTile, 0), 2, small_texture(kWoodTile, kSlot64x16)});
+}
+
+MeshShape pickup() {
+    return box(64, 64, 0, -96, {quad64_texture(kMetalTile, 1), 1, quad64_texture(kCrateTile, 0)});
+}
+
 }  // namespace
 
 std::vector<MeshShape> sample_mesh_shapes() {
@@ -147,6 +181,13 @@ std::vector<MeshShape> sample_mesh_shapes() {
     shapes.push_back(low_wall());
     shapes.push_back(barrel());
     shapes.push_back(plinth());
+    // In SampleModelMesh order.
+    shapes.push_back(lara_hips());
+    shapes.push_back(lara_torso());
+    shapes.push_back(lara_head());
+    shapes.push_back(lara_legs());
+    shapes.push_back(door());
+    shapes.push_back(pickup());
     return shapes;
 }
 

@@ -24,7 +24,8 @@ struct MeshShape {
     std::vector<MeshFace> faces;
 };
 
-// Indexed by mesh pointer: the marker, then the static meshes in SampleStaticMesh order.
+// Indexed by mesh pointer: the marker, the static meshes in SampleStaticMesh order, then the
+// moveables' meshes in SampleModelMesh order.
 std::vector<MeshShape> sample_mesh_shapes();
 
 }  // namespace rw::samples

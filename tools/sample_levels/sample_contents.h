@@ -33,13 +33,43 @@
 //
 // Animated textures: two ranges of water textures, 40-43 and 44-46.
 //
-// Meshes: six meshes in mesh_data, one per mesh pointer. Mesh pointer 0 is a small marker (a
-// pyramid) that no static mesh uses, so static meshes reach their meshes only through the index
-// at byte 4 of their records. Static mesh kind i (id i) uses mesh pointer i + 1:
+// Meshes: twelve meshes in mesh_data, one per mesh pointer. Mesh pointer 0 is a small marker (a
+// pyramid) that nothing uses, so static meshes reach their meshes only through the index at
+// byte 4 of their records. Static mesh kind i (id i) uses mesh pointer i + 1:
 //   0 crate (512 cube), 1 pillar (on a base, with a pyramid cap: textured triangles), 2 low wall
 //   (1024 x 384 x 128), 3 barrel (octagonal; its top is coloured triangles in codes 1-5),
 //   4 plinth (two steps; its lower step's top is a coloured rectangle in codes 1-5).
-// Codes 1-5 store light values (negative normal count), codes 6-7 normals.
+// Mesh pointers 6-11 are the moveables' meshes: Lara's hips, torso, head and legs, the door and
+// the pickup, each a box around its joint (below). Static meshes store light values (negative
+// normal count) in codes 1-5 and normals in codes 6-7; the moveables' meshes store normals in
+// every version, as the games light their models by normals.
+//
+// Moveables: three objects, in this order, each with one animation (animation i belongs to
+// moveable i, and a moveable's frame offset is its animation's):
+//   object 0   Lara: four meshes from pointer 6 (hips, torso, head, legs). Her mesh tree has
+//              three nodes of four 32-bit values (flags, x, y, z offset from the parent's joint):
+//              torso on the hips, 40 up (flags 2: the hips are pushed); head on the torso, 256 up
+//              (flags 0); legs popped back onto the hips, 40 down (flags 1). She stands with her
+//              hips 360 above the floor and her feet on it.
+//   object 57  a door: mesh 10, a slab of planks 1024 wide, 1536 high and 64 thick.
+//   object 93  a pickup: mesh 11, a 128 x 96 x 128 metal box.
+//   The ids are Tomb Raider's first door and small medipack; every version uses the same three.
+//   The door and the pickup have one mesh, no mesh tree nodes, and mesh tree index 0.
+// Animation 0 (Lara standing, state 2): frames 0-6 at frame rate 2, so four keyframes; the
+//   torso (by 1/64 turn) and head (by 1/16 turn) turn left, back, right and back. One state
+//   change (to state 1) with one dispatch over frames 0-6 back to frame 0 of animation 0.
+// Animations 1 (door) and 2 (pickup), state 0: one keyframe each (frames 0-0), looping to
+//   themselves; no state changes (their state change index is 0). No animation has commands;
+//   the animation command table is empty. Speeds and accelerations are 0.
+// Frames, in moveable order: each keyframe is a box (minimum x, maximum x, minimum y, maximum y,
+//   minimum z, maximum z: the posed model's bounds), the hips' offset (x, y, z), then one joint
+//   rotation per mesh. Codes 1-2 put the mesh count before the rotations and store every
+//   rotation as a 32-bit value (x in bits 20-29, y in bits 10-19, z in bits 0-9, 1024 to a
+//   turn), low word first: 10 + 2 x meshes words. Later codes store the 32-bit form high word
+//   first, or one word for a turn about one axis (bits 14-15: 1 x, 2 y, 3 z): a turn of 1024
+//   to the circle in codes 3-5 and of 4096 in codes 6-7. There the head turns in the one-word
+//   form and every other joint in the two-word form: 16 words for a keyframe of Lara, 11 for
+//   the door's and the pickup's. The frame size byte of each animation holds these lengths.
 //
 // Rooms (world units; the y axis points down):
 //   0 hall     6 x 6 sectors at (0, 0), floor 0, ceiling -3072; crate, two pillars, plinth.
@@ -52,8 +82,10 @@
 //   One box per room over its inner sectors (overlaps: hall-gallery, gallery-cistern), floor
 //   data holding the two wall portals' entries after the dummy word, and Lara in the hall.
 //
-// Everything else is empty: no moveables, animations, sprites, cameras or sounds (the sound map
-// is -1 wherever the version stores it). What follows the level data: nothing for codes 1-5, an
+// Everything else is empty: no sprites, cameras or sounds (the sound map
+// is -1 wherever the version stores it). TR4's texture marker is 00 'T' 'E' 'X' (a count of 0
+// animated-texture UV ranges, then "TEX"), TR5's 00 'T' 'E' 'X' 00; the sprite marker is 'S' 'P'
+// 'R', followed in TR5 by a zero byte. What follows the level data: nothing for codes 1-5, an
 // empty sample table (a 32-bit count of 0) for TR4, and the bytes CD CD and then such a table
 // for TR5.
 
@@ -121,8 +153,28 @@ enum SampleStaticMesh : int {
     kPlinthMesh,
     kSampleStaticMeshCount
 };
-// Mesh pointer 0 is the unused marker; static mesh kind i uses mesh pointer i + 1.
-inline constexpr int kSampleMeshCount = kSampleStaticMeshCount + 1;
+// Mesh pointer 0 is the unused marker; static mesh kind i uses mesh pointer i + 1; the
+// moveables' meshes follow.
+inline constexpr int kFirstModelMesh = kSampleStaticMeshCount + 1;
+
+enum SampleModelMesh : int {
+    kLaraHipsMesh = kFirstModelMesh,
+    kLaraTorsoMesh,
+    kLaraHeadMesh,
+    kLaraLegsMesh,
+    kDoorMesh,
+    kPickupMesh,
+    kSampleMeshCount
+};
+
+enum SampleMoveable : int { kLaraMoveable, kDoorMoveable, kPickupMoveable, kSampleMoveableCount };
+inline constexpr uint32_t kSampleObjectIds[kSampleMoveableCount] = {0, 57, 93};
+inline constexpr int kLaraMeshCount = kDoorMesh - kLaraHipsMesh;
+inline constexpr int kSampleAnimationCount = kSampleMoveableCount;
+inline constexpr int kLaraKeyframes = 4;
+inline constexpr int kSampleStateChangeCount = 1;
+inline constexpr int kSampleDispatchCount = 1;
+inline constexpr int kSampleMeshTreeValues = (kLaraMeshCount - 1) * 4;
 
 enum SampleRoom : int { kHallRoom, kGalleryRoom, kCisternRoom, kSampleRoomCount };
 

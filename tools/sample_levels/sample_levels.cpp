@@ -5,6 +5,7 @@
 
 #include "level_tables.h"
 #include "mesh_encoding.h"
+#include "model_records.h"
 #include "object_textures.h"
 #include "rooms.h"
 #include "texture_tiles.h"
@@ -96,6 +97,7 @@ void fill_sample_level(Ttrlevel& level, int32_t game_version) {
     put_object_textures(level);
     put_animated_textures(level);
     put_meshes(level);
+    put_models(level);
     put_rooms(level);
     put_floor_data(level);
     put_boxes(level);

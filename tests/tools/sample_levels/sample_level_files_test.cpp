@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "byte_builder.h"
 #include "levelfile/level_file.h"
+#include "levelfile/little_endian.h"
 #include "sample_cache.h"
 #include "temp_dir.h"
 
@@ -49,6 +52,18 @@ TEST(BundledSampleLevels, EveryFileLoadsBackAsItsGameVersionWithTheSampleContent
         EXPECT_EQ(loaded->textile32, made.textile32);
         EXPECT_EQ(loaded->misc_textile, made.misc_textile);
         EXPECT_EQ(loaded->samples, made.samples);
+        EXPECT_EQ(loaded->num_moveables, kSampleMoveableCount);
+        if (f.game_version == kTR5) {
+            EXPECT_EQ(loaded->moveables5, made.moveables5);
+        } else {
+            EXPECT_EQ(loaded->moveables, made.moveables);
+        }
+        EXPECT_EQ(loaded->animations, made.animations);
+        EXPECT_EQ(loaded->animations4, made.animations4);
+        EXPECT_EQ(loaded->state_changes, made.state_changes);
+        EXPECT_EQ(loaded->anim_dispatches, made.anim_dispatches);
+        EXPECT_EQ(loaded->mesh_hierarchy, made.mesh_hierarchy);
+        EXPECT_EQ(loaded->frames, made.frames);
         for (size_t r = 0; r < made.rooms.size(); ++r) {
             EXPECT_EQ(loaded->rooms[r].num_vertices, made.rooms[r].num_vertices);
             EXPECT_EQ(loaded->rooms[r].num_rectangles, made.rooms[r].num_rectangles);
@@ -100,6 +115,50 @@ TEST(BundledSampleLevels, ClassicFilesStartWithTheirVersionWordAndTiles) {
     const auto tr2_start = ByteBuilder().u32(0x2D).take();
     EXPECT_EQ(prefix(read_file(bundled("sample.tr2")), 4), tr2_start);
     EXPECT_EQ(prefix(read_file(bundled("sample.trg")), 4), tr2_start);
+}
+
+// TR4: a count of animated-texture UV ranges (none) and "TEX"; TR5 one more zero byte.
+TEST(BundledSampleLevels, PackedFilesMarkTheirObjectTexturesAsTheGamesDo) {
+    const struct {
+        const char* file;
+        std::vector<uint8_t> marker;
+    } cases[] = {{"sample.tr4", {0x00, 0x54, 0x45, 0x58}},
+                 {"sample.trc", {0x00, 0x54, 0x45, 0x58, 0x00}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto level = std::make_unique<Ttrlevel>();
+        ASSERT_EQ(load_level(*level, bundled(c.file)), kLoadOk);
+        EXPECT_EQ(
+            std::vector<uint8_t>(level->tex_marker.begin(),
+                                 level->tex_marker.begin() + static_cast<long>(c.marker.size())),
+            c.marker);
+    }
+    // The TR5 level data is stored plain: the marker stands right after the animated textures.
+    const Ttrlevel& tr5 = sample_level(kTR5);
+    ByteBuilder run;
+    run.u32(static_cast<uint32_t>(tr5.num_animated_textures));
+    for (const uint16_t w : tr5.animated_textures)
+        run.u16(w);
+    run.u8(0).text("TEX").u8(0).u32(kSampleObjectTextureCount);
+    const std::vector<uint8_t> file = read_file(bundled("sample.trc"));
+    const std::vector<uint8_t>& expected = run.data();
+    EXPECT_NE(std::search(file.begin(), file.end(), expected.begin(), expected.end()), file.end());
+}
+
+// The misc chunk follows the 32-bit and 16-bit tile chunks: two tiles for TR4, three for TR5.
+TEST(BundledSampleLevels, MiscChunkHoldsTwoTilesInTr4AndThreeInTr5) {
+    for (const auto& [file, tiles] : {std::pair{"sample.tr4", 2u}, std::pair{"sample.trc", 3u}}) {
+        SCOPED_TRACE(file);
+        const std::vector<uint8_t> bytes = read_file(bundled(file));
+        size_t at = 10;  // after the version word and the three tile counts
+        for (int chunk = 0; chunk < 2; ++chunk)
+            at += 8 + load_le<uint32_t>(bytes.data() + at + 4);  // lengths, then packed bytes
+        ASSERT_LE(at + 8, bytes.size());
+        EXPECT_EQ(load_le<uint32_t>(bytes.data() + at), tiles * 256 * 256 * 4);
+        auto level = std::make_unique<Ttrlevel>();
+        ASSERT_EQ(load_level(*level, bundled(file)), kLoadOk);
+        EXPECT_EQ(level->misc_textile.size(), tiles * 256 * 256 * 4);
+    }
 }
 
 TEST(BundledSampleLevels, PackedFilesCountTheirTilesAndLengthsInTheHeader) {

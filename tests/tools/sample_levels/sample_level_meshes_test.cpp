@@ -131,12 +131,15 @@ TEST(SampleLevelMeshes, ColouredFacesExistOnlyBeforeTr4AndBecomeTexturedAfter) {
     EXPECT_EQ(count(newer, &WalkedMesh::rectangles), count(older, &WalkedMesh::rectangles) + 1);
 }
 
-TEST(SampleLevelMeshes, OlderVersionsStoreLightValuesAndNewerOnesNormals) {
+// Static meshes: light values before TR4, normals after; the models' meshes normals always.
+TEST(SampleLevelMeshes, StaticMeshesStoreLightValuesBeforeTr4AndModelsNormalsEverywhere) {
     for (const int32_t v : kAllVersions) {
         SCOPED_TRACE(v);
-        for (const WalkedMesh& m : walk(sample_level(v))) {
-            const auto n = static_cast<int>(m.vertices.size());
-            EXPECT_EQ(m.normal_count, v >= kTR4 ? n : -n);
+        const auto meshes = walk(sample_level(v));
+        for (size_t i = 0; i < meshes.size(); ++i) {
+            const auto n = static_cast<int>(meshes[i].vertices.size());
+            const bool normals = v >= kTR4 || i >= static_cast<size_t>(kFirstModelMesh);
+            EXPECT_EQ(meshes[i].normal_count, normals ? n : -n) << "mesh " << i;
         }
     }
 }
