@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "model_details.h"
+
 namespace rw::info {
 
 namespace {
@@ -266,6 +268,8 @@ void write_room_details(JsonWriter& json, const troom& room, int32_t game_versio
 void write_level_details(JsonWriter& json, const Ttrlevel& level) {
     write_numbers(json, "floor_data", level.floor_data);
     write_items(json, level);
+    write_moveables(json, level);
+    write_animations(json, level);
     write_cameras(json, level);
     write_boxes(json, level);
     write_numbers(json, "overlaps", level.overlaps);

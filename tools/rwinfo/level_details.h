@@ -1,7 +1,7 @@
 #pragma once
 // The records rwinfo --full prints for a game level: per room its sectors, portals, lights and
-// static meshes; for the level its floor data, items, cameras, boxes, overlaps and zones. Field
-// names are the record's own.
+// static meshes; for the level its floor data, items, moveables, animations, cameras, boxes,
+// overlaps and zones. Field names are the record's own.
 
 #include "json_writer.h"
 #include "levelfile/trlevel.h"

@@ -73,6 +73,34 @@ TEST(RwinfoLevel, FullAddsSectorsStaticsItemsCamerasAndFloorData) {
     }
 }
 
+// The sample levels' three moveables, read from each version's own record layout.
+TEST(RwinfoLevel, FullDecodesMoveablesAndAnimationsInEachVersionsLayout) {
+    for (const char* file : {"sample.phd", "sample.tr2", "sample.tr4", "sample.trc"}) {
+        SCOPED_TRACE(file);
+        const Outcome r = run({"--full", sample(file)});
+        ASSERT_EQ(r.code, kPrinted) << r.err;
+        const Json json = JsonParser::parse(r.out);
+        EXPECT_EQ(json["num_moveables"].integer(), 3);
+        ASSERT_EQ(json["moveables"].size(), 3u);
+        const Json& lara = json["moveables"][0];
+        EXPECT_EQ(lara["object_id"].integer(), 0);
+        EXPECT_EQ(lara["num_meshes"].integer(), 4);
+        EXPECT_EQ(lara["starting_mesh"].integer(), 6);
+        EXPECT_EQ(lara["animation"].integer(), 0);
+        EXPECT_EQ(json["moveables"][1]["object_id"].integer(), 57);
+        EXPECT_EQ(json["moveables"][2]["animation"].integer(), 2);
+        ASSERT_EQ(json["animations"].size(), 3u);
+        const Json& stand = json["animations"][0];
+        EXPECT_EQ(stand["frame_rate"].integer(), 2);
+        EXPECT_EQ(stand["state_id"].integer(), 2);
+        EXPECT_EQ(stand["frame_end"].integer(), 6);
+        EXPECT_EQ(stand["num_state_changes"].integer(), 1);
+        EXPECT_EQ(json["animations"][1]["frame_offset"].integer(),
+                  json["moveables"][1]["frame_offset"].integer());
+        EXPECT_EQ(json["animations"][2]["next_animation"].integer(), 2);
+    }
+}
+
 TEST(RwinfoLevel, SummaryHoldsEveryCountTheTextureBlocksAndEachRoomsFlags) {
     const char* const counts[] = {"num_rooms",
                                   "num_floor_data",
