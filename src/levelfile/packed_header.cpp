@@ -1,7 +1,9 @@
 #include "levelfile/packed_header.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "levelfile/concurrent.h"
 #include "levelfile/zlib_block.h"
@@ -27,9 +29,43 @@ stored_chunk read_chunk(level_reader& in, const char* what) {
     return c;
 }
 
-// Inflated chunks land in vectors; no chunk may grow beyond what a level's lengths can hold.
-void inflate_chunk(const stored_chunk& c, std::vector<uint8_t>& out, const std::string& path) {
-    inflate_block(c.data, c.packed, c.unpacked, path, out, INT32_MAX);
+// The misc chunk holds a few fixed tiles (the font and the sky): two in TR4 files, three in TR5.
+constexpr size_t kMaxMiscTiles = 3;
+
+// What a chunk may inflate to, and how the refusal names that bound.
+struct chunk_bound {
+    size_t bytes;
+    std::string holds;
+};
+
+// The texture chunks hold the tiles the header counts, the misc chunk its few tiles; the level
+// data is bounded only by what a level's lengths can hold.
+chunk_bound bound_of_chunk(size_t chunk, const Ttrlevel& level) {
+    const size_t tiles =
+        size_t{level.num_room_textiles} + level.num_obj_textiles + level.num_bump_textiles;
+    const std::string counted =
+        "the " + std::to_string(tiles) + (tiles == 1 ? " tile" : " tiles") + " its header counts";
+    switch (chunk) {
+        case 0:
+            return {std::min<size_t>(tiles * kTileBytes32, INT32_MAX), counted};
+        case 1:
+            return {std::min<size_t>(tiles * kTileBytes16, INT32_MAX), counted};
+        case 2:
+            return {kMaxMiscTiles * kTileBytes32, std::to_string(kMaxMiscTiles) + " tiles"};
+        default:
+            return {INT32_MAX, "2 GiB"};
+    }
+}
+
+// Inflated chunks land in vectors, grown as the stream produces; a chunk that produces more than
+// it can hold is damage in the file.
+void inflate_chunk(const stored_chunk& c, const chunk_bound& bound, const char* what,
+                   std::vector<uint8_t>& out, const std::string& path) {
+    try {
+        inflate_block(c.data, c.packed, c.unpacked, path, out, bound.bytes);
+    } catch (const InflateLimitExceeded&) {
+        throw level_damage(std::string(what) + ": inflates beyond " + bound.holds);
+    }
 }
 
 void put_chunk(level_writer& out, uint32_t unpacked, const std::vector<uint8_t>& packed) {
@@ -54,16 +90,22 @@ void read_packed_header(level_reader& in, Ttrlevel& level, const std::string& fi
     level.num_obj_textiles = in.u16("tile counts");
     level.num_bump_textiles = in.u16("tile counts");
     const bool tr4 = level.game_version == kTR4;
-    const std::array<stored_chunk, 4> chunks = {
-        read_chunk(in, "32-bit texture chunk"), read_chunk(in, "16-bit texture chunk"),
-        read_chunk(in, "misc texture chunk"),
-        tr4 ? read_chunk(in, "level data chunk") : stored_chunk{}};
+    const char* const names[4] = {"32-bit texture chunk", "16-bit texture chunk",
+                                  "misc texture chunk", "level data chunk"};
+    const std::array<stored_chunk, 4> chunks = {read_chunk(in, names[0]), read_chunk(in, names[1]),
+                                                read_chunk(in, names[2]),
+                                                tr4 ? read_chunk(in, names[3]) : stored_chunk{}};
     std::vector<uint8_t>* targets[4] = {&level.textile32, &level.textile16, &level.misc_textile,
                                         &level_data};
 
+    const std::array<chunk_bound, 4> bounds = {bound_of_chunk(0, level), bound_of_chunk(1, level),
+                                               bound_of_chunk(2, level), bound_of_chunk(3, level)};
+
     std::vector<std::function<void()>> tasks;
-    for (size_t i = 0; i < (tr4 ? 4u : 3u); ++i)
-        tasks.emplace_back([&, i] { inflate_chunk(chunks[i], *targets[i], file_name); });
+    for (size_t i = 0; i < (tr4 ? 4u : 3u); ++i) {
+        tasks.emplace_back(
+            [&, i] { inflate_chunk(chunks[i], bounds[i], names[i], *targets[i], file_name); });
+    }
     const auto failures = run_concurrently(tasks);
 
     const int progress[4] = {20, 30, 40, 50};

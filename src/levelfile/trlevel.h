@@ -18,6 +18,7 @@ namespace rw {
 inline constexpr const char* kLevelSignature = "Zorvath";
 inline constexpr int kTileBytes8 = 65536;    // one 256 x 256 tile of palette indices
 inline constexpr int kTileBytes16 = 131072;  // one tile of 16-bit pixels
+inline constexpr int kTileBytes32 = 262144;  // one tile of 32-bit pixels
 inline constexpr int kSoundMapEntries = 450;
 // Rooms a level may hold. A room record is large (fixed capacities), so a file's room count is
 // capped before the rooms are allocated; sector links address rooms with one byte, so real levels

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "errors.h"
@@ -57,7 +58,7 @@ RawBlock read_whole_file(const std::string& path) {
     block.data = static_cast<uint8_t*>(std::malloc(length > 0 ? length : 1));
     if (block.data == nullptr) {
         ::close(fd);
-        throw FileError(path, "out of memory");
+        throw std::bad_alloc();
     }
     size_t done = 0;
     while (done < length) {
@@ -205,7 +206,7 @@ void zf_reset_from_bytes(TZfile& f, const uint8_t* data, int32_t length, uint16_
     RawBlock image;
     const size_t n = length > 0 ? static_cast<size_t>(length) : 0;
     image.data = static_cast<uint8_t*>(std::malloc(n > 0 ? n : 1));
-    if (image.data == nullptr) throw FileError(f.file_name, "out of memory");
+    if (image.data == nullptr) throw std::bad_alloc();
     if (n > 0) std::memcpy(image.data, data, n);
     image.size = n;
     take_file_image(f, std::move(image), max_content);

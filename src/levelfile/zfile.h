@@ -31,10 +31,12 @@ struct TZfile {
 };
 
 void zf_assign(TZfile& f, const std::string& name);
-// Loads the whole file; throws FileError (OS) or CompressionError (damaged ZLIB form).
+// Loads the whole file; throws FileError (OS), CompressionError (damaged ZLIB form) or
+// std::bad_alloc (more than memory holds). The ZLIB form's buffer grows as its stream produces,
+// so the unpacked length its header claims costs nothing until the bytes are there.
 // A reader that knows the largest content its format can hold passes it as `max_content`: a
-// ZLIB-form file that inflates to more is refused with CompressionError before it can take
-// more memory than that.
+// ZLIB-form file that inflates to more is refused with InflateLimitExceeded (a CompressionError)
+// before it can take more memory than that.
 void zf_reset(TZfile& f, uint16_t record_size, int32_t max_content = INT32_MAX);
 // Starts an empty stream. The file on disk is left alone until zf_close stores the new content.
 void zf_rewrite(TZfile& f, uint16_t record_size);

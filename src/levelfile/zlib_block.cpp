@@ -9,8 +9,6 @@
 #include <new>
 #include <utility>
 
-#include "errors.h"
-
 namespace rw {
 
 RawBlock::RawBlock(RawBlock&& other) noexcept : data(other.data), size(other.size) {
@@ -50,19 +48,36 @@ size_t max_inflated_size(size_t packed_size) {
 
 namespace {
 
+// Believed expected lengths end at this multiple of the packed bytes; real level and project
+// data deflate far less than this, so they still take one allocation.
+constexpr size_t kBelievedRatio = 16;
+// Below this a stream starts with room for what it says, however small its packed form.
+constexpr size_t kSmallestStart = 65536;
+
+// The zlib stream of one inflate, ended however the inflate leaves.
+class Inflater {
+  public:
+    explicit Inflater(const std::string& path) {
+        if (inflateInit(&zs_) != Z_OK) throw CompressionError(path, "cannot start zlib inflate");
+    }
+    ~Inflater() { inflateEnd(&zs_); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    z_stream& stream() { return zs_; }
+
+  private:
+    z_stream zs_{};
+};
+
 // Drives inflate over a growable output; Grow(new_capacity) must return the (possibly moved)
-// output pointer.
+// output pointer, or throw std::bad_alloc.
 template <class Grow>
 size_t run_inflate(const uint8_t* packed, size_t packed_size, size_t capacity, size_t limit,
                    const std::string& path, uint8_t* out, Grow grow) {
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) throw CompressionError(path, "cannot start zlib inflate");
+    Inflater inflater(path);
+    z_stream& zs = inflater.stream();
     size_t consumed = 0;
     size_t produced = 0;
-    auto fail = [&](std::string cause) {
-        inflateEnd(&zs);
-        throw CompressionError(path, std::move(cause));
-    };
     // One inflate call writing at most `room` bytes to `to`; returns zlib's code and adds what
     // it read and wrote to the totals.
     auto step = [&](uint8_t* to, size_t room) {
@@ -83,11 +98,11 @@ size_t run_inflate(const uint8_t* packed, size_t packed_size, size_t capacity, s
                 uint8_t probe;
                 const auto [rc, wrote] = step(&probe, 1);
                 if (rc == Z_STREAM_END && wrote == 0) break;
-                fail("compressed data inflates beyond what the file allows");
+                throw InflateLimitExceeded(path,
+                                           "compressed data inflates beyond what the file allows");
             }
-            const size_t next = std::min(limit, std::max<size_t>(capacity * 2, 65536));
+            const size_t next = std::min(limit, std::max<size_t>(capacity * 2, kSmallestStart));
             out = grow(next);
-            if (out == nullptr) fail("out of memory while inflating");
             capacity = next;
         }
         const auto [rc, wrote] = step(out + produced, capacity - produced);
@@ -95,47 +110,53 @@ size_t run_inflate(const uint8_t* packed, size_t packed_size, size_t capacity, s
         if (rc == Z_STREAM_END) break;
         if (rc == Z_OK) continue;
         if (rc == Z_BUF_ERROR && produced == capacity) continue;
-        if (rc == Z_MEM_ERROR) fail("out of memory while inflating");
-        if (rc == Z_BUF_ERROR) fail("compressed data ends early");
-        fail(zs.msg ? std::string("damaged compressed data: ") + zs.msg
-                    : "damaged compressed data");
+        if (rc == Z_MEM_ERROR) throw std::bad_alloc();
+        if (rc == Z_BUF_ERROR) throw CompressionError(path, "compressed data ends early");
+        throw CompressionError(path, zs.msg ? std::string("damaged compressed data: ") + zs.msg
+                                            : "damaged compressed data");
     }
-    inflateEnd(&zs);
     return produced;
 }
 
-// Room for the expected bytes and one more: with output space left, the call that produces the
-// last byte also reads the stream's trailer and ends it, instead of doubling a full buffer just
-// to learn that nothing follows.
-size_t initial_capacity(size_t expected, size_t limit) {
-    const size_t wanted = expected < SIZE_MAX ? expected + 1 : expected;
-    return std::max<size_t>(1, std::min(wanted, limit));
+uint8_t* reallocated(RawBlock& block, size_t size) {
+    void* p = std::realloc(block.data, std::max<size_t>(size, 1));
+    if (p == nullptr) throw std::bad_alloc();
+    block.data = static_cast<uint8_t*>(p);
+    return block.data;
 }
 
 }  // namespace
 
+size_t inflate_start_capacity(size_t expected, size_t packed_size, size_t limit) {
+    const size_t believed = packed_size > (SIZE_MAX - kSmallestStart) / kBelievedRatio
+                                ? SIZE_MAX
+                                : packed_size * kBelievedRatio + kSmallestStart;
+    // Room for the expected bytes and one more: with output space left, the call that produces
+    // the last byte also reads the stream's trailer and ends it, instead of doubling a full
+    // buffer just to learn that nothing follows.
+    const size_t wanted = expected < SIZE_MAX ? expected + 1 : expected;
+    return std::max<size_t>(1, std::min({wanted, believed, limit}));
+}
+
 RawBlock inflate_block(const uint8_t* packed, size_t packed_size, size_t expected,
                        const std::string& path, size_t limit) {
     limit = std::min(limit, max_inflated_size(packed_size));
-    size_t capacity = initial_capacity(expected, limit);
+    const size_t capacity = inflate_start_capacity(expected, packed_size, limit);
     RawBlock block;
-    block.data = static_cast<uint8_t*>(std::malloc(capacity));
-    if (block.data == nullptr) throw CompressionError(path, "out of memory while inflating");
-    block.size =
-        run_inflate(packed, packed_size, capacity, limit, path, block.data, [&](size_t next) {
-            void* p = std::realloc(block.data, next);
-            if (p != nullptr) block.data = static_cast<uint8_t*>(p);
-            return static_cast<uint8_t*>(p);
-        });
+    reallocated(block, capacity);
+    block.size = run_inflate(packed, packed_size, capacity, limit, path, block.data,
+                             [&](size_t next) { return reallocated(block, next); });
+    // Give back what growing left unused, so the block holds what it says.
+    reallocated(block, block.size);
     return block;
 }
 
 void inflate_block(const uint8_t* packed, size_t packed_size, size_t expected,
                    const std::string& path, std::vector<uint8_t>& out, size_t limit) {
     limit = std::min(limit, max_inflated_size(packed_size));
-    size_t capacity = initial_capacity(expected, limit);
+    const size_t capacity = inflate_start_capacity(expected, packed_size, limit);
     out.resize(capacity);
-    size_t produced =
+    const size_t produced =
         run_inflate(packed, packed_size, capacity, limit, path, out.data(), [&](size_t next) {
             out.resize(next);
             return out.data();

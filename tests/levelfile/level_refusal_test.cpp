@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "level_cases.h"
 #include "level_fixture.h"
@@ -37,6 +41,58 @@ int load(Ttrlevel& level, int32_t version, const std::vector<uint8_t>& bytes,
 // Where the level data of a code 6-7 file begins, and where the samples begin.
 size_t packed_rest_start(const std::vector<uint8_t>& file, int32_t version) {
     return file.size() - test::split_packed_file(file, version == kTR4).rest.size();
+}
+
+std::vector<uint8_t> deflated(const std::vector<uint8_t>& data) {
+    uLongf n = compressBound(static_cast<uLong>(data.size()));
+    std::vector<uint8_t> out(n);
+    EXPECT_EQ(compress2(out.data(), &n, data.data(), static_cast<uLong>(data.size()), 9), Z_OK);
+    out.resize(n);
+    return out;
+}
+
+// A zlib header followed by bytes that are no deflate stream.
+std::vector<uint8_t> garbage_stream(size_t n, uint32_t seed) {
+    std::vector<uint8_t> bytes = {0x78, 0xDA};
+    for (size_t i = 2; i < n; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes.push_back(static_cast<uint8_t>(seed >> 24));
+    }
+    return bytes;
+}
+
+// A stored chunk: the unpacked length it claims and its zlib stream.
+struct stored_chunk_bytes {
+    uint32_t claimed;
+    std::vector<uint8_t> stream;
+};
+
+// The fixture file of code 6 or 7 with its tile counts and texture chunks replaced, and for
+// code 6 its level data chunk when one is given; the rest stays as it is.
+std::vector<uint8_t> with_texture_chunks(int32_t version, uint16_t room_tiles,
+                                         const std::array<stored_chunk_bytes, 3>& chunks,
+                                         std::optional<stored_chunk_bytes> level_data = {}) {
+    const auto parts = test::split_packed_file(fixture(version), version == kTR4);
+    test::ByteBuilder b;
+    b.raw(parts.head.data(), 4).u16(room_tiles).u16(0).u16(0);
+    if (version == kTR4 && !level_data) {
+        level_data = {static_cast<uint32_t>(parts.chunks[3].size()), deflated(parts.chunks[3])};
+    }
+    for (const auto& c : chunks)
+        b.u32(c.claimed).u32(static_cast<uint32_t>(c.stream.size())).bytes(c.stream);
+    if (version == kTR4) {
+        b.u32(level_data->claimed)
+            .u32(static_cast<uint32_t>(level_data->stream.size()))
+            .bytes(level_data->stream);
+    }
+    return b.bytes(parts.rest).take();
+}
+
+// The most memory this process has held at once, in kilobytes.
+long peak_memory_kb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 TEST(LevelRefusals, WritingAnInstanceThatNeverLoadedALevelTouchesNoFile) {
@@ -254,6 +310,78 @@ TEST(LevelRefusals, CountsAskingForMoreBytesThanRemainAreRefusedBeforeAnythingIs
         std::string refusal;
         EXPECT_EQ(load(*level, c.version, bytes, &refusal), kLoadDamaged);
         EXPECT_NE(refusal.find(c.reason), std::string::npos) << refusal;
+    }
+}
+
+TEST(LevelRefusals, ChunksOfGarbageThatClaimGigabytesAreRefusedWithoutTakingThem) {
+    constexpr uint32_t kTwoGigabytes = 0x80000000u;
+    for (int32_t version : {kTR4, kTR5}) {
+        SCOPED_TRACE(version);
+        // Every chunk, the level data chunk of code 6 too.
+        const auto bytes = with_texture_chunks(version, 8,
+                                               {{{kTwoGigabytes, garbage_stream(2 << 20, 1)},
+                                                 {kTwoGigabytes, garbage_stream(2 << 20, 2)},
+                                                 {kTwoGigabytes, garbage_stream(2 << 20, 3)}}},
+                                               {{kTwoGigabytes, garbage_stream(2 << 20, 4)}});
+        const long before = peak_memory_kb();
+        auto level = std::make_unique<Ttrlevel>();
+        try {
+            load(*level, version, bytes);
+            ADD_FAILURE() << "accepted";
+        } catch (const CompressionError& e) {
+            EXPECT_EQ(e.path(), name_of(version));
+        }
+        EXPECT_FALSE(level->is_loaded());
+        EXPECT_LT(peak_memory_kb() - before, 256 * 1024);
+    }
+}
+
+TEST(LevelRefusals, ChunkThatInflatesBeyondWhatItHoldsIsRefusedWhateverItClaims) {
+    const auto tiles = [](size_t n, size_t tile_bytes) {
+        return deflated(std::vector<uint8_t>(n * tile_bytes, 0x5A));
+    };
+    // One tile counted: one 32-bit and one 16-bit tile, and up to three misc tiles.
+    const stored_chunk_bytes fitting[3] = {
+        {262144, tiles(1, 262144)}, {131072, tiles(1, 131072)}, {786432, tiles(3, 262144)}};
+    for (int32_t version : {kTR4, kTR5}) {
+        SCOPED_TRACE(version);
+        auto level = std::make_unique<Ttrlevel>();
+        ASSERT_EQ(load(*level, version,
+                       with_texture_chunks(version, 1, {fitting[0], fitting[1], fitting[2]})),
+                  kLoadOk);
+        EXPECT_EQ(level->textile32.size(), 262144u);
+        EXPECT_EQ(level->misc_textile.size(), 786432u);
+
+        struct Case {
+            const char* fault;
+            size_t chunk;
+            stored_chunk_bytes stored;
+            const char* reason;
+        };
+        const Case cases[] = {
+            {"two 32-bit tiles under a count of one",
+             0,
+             {0x80000000u, tiles(2, 262144)},
+             "32-bit texture chunk: inflates beyond the 1 tile its header counts"},
+            {"two 16-bit tiles under a count of one",
+             1,
+             {131072, tiles(2, 131072)},
+             "16-bit texture chunk: inflates beyond the 1 tile its header counts"},
+            {"four misc tiles",
+             2,
+             {0x80000000u, tiles(4, 262144)},
+             "misc texture chunk: inflates beyond 3 tiles"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.fault);
+            std::array<stored_chunk_bytes, 3> chunks = {fitting[0], fitting[1], fitting[2]};
+            chunks[c.chunk] = c.stored;
+            std::string refusal;
+            EXPECT_EQ(load(*level, version, with_texture_chunks(version, 1, chunks), &refusal),
+                      kLoadDamaged);
+            EXPECT_NE(refusal.find(c.reason), std::string::npos) << refusal;
+            EXPECT_FALSE(level->is_loaded());
+        }
     }
 }
 

@@ -76,8 +76,48 @@ TEST(ZlibBlock, StreamBeyondItsLimitOrDamagedRaisesWithThePath) {
             ADD_FAILURE() << "accepted";
         } catch (const CompressionError& e) {
             EXPECT_EQ(e.path(), "level.tr4");
+            EXPECT_EQ(dynamic_cast<const InflateLimitExceeded*>(&e) != nullptr,
+                      c.limit != SIZE_MAX);
         }
     }
+}
+
+TEST(ZlibBlock, DeclaredLengthIsBelievedOnlyUpToSixteenTimesThePackedBytes) {
+    struct Case {
+        const char* what;
+        size_t expected, packed, limit, start;
+    };
+    const Case cases[] = {
+        {"plausible length: one more byte for the trailer", 100000, 20000, SIZE_MAX, 100001},
+        {"nothing expected", 0, 5000, SIZE_MAX, 1},
+        {"gigabytes over a few kilobytes", size_t{1} << 31, 2000, SIZE_MAX, 2000 * 16 + 65536},
+        {"gigabytes over two megabytes", size_t{1} << 31, 2 << 20, SIZE_MAX, (32 << 20) + 65536},
+        {"the limit comes first", 5000000, 1000000, 70000, 70000},
+        {"no overflow at the ends", SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(inflate_start_capacity(c.expected, c.packed, c.limit), c.start);
+    }
+}
+
+TEST(ZlibBlock, StreamThatClaimsGigabytesTakesMemoryOnlyAsItProduces) {
+    const auto data = text_bytes(1 << 20);
+    const auto z = packed(data);
+    ASSERT_LT(z.size(), 8000u);  // a few kilobytes that claim two gigabytes
+    std::vector<uint8_t> out;
+    inflate_block(z.data(), z.size(), size_t{1} << 31, "x", out);
+    EXPECT_EQ(out, data);
+    EXPECT_LE(out.capacity(), 2 * data.size());
+    RawBlock block = inflate_block(z.data(), z.size(), size_t{1} << 31, "x");
+    EXPECT_EQ(block.size, data.size());
+
+    // Garbage behind a zlib header is refused where it goes wrong, long before two gigabytes.
+    std::vector<uint8_t> garbage = {0x78, 0xDA};
+    for (size_t i = 0; i < 4000; ++i)
+        garbage.push_back(static_cast<uint8_t>(i * 7919 >> 3));
+    EXPECT_THROW(inflate_block(garbage.data(), garbage.size(), size_t{1} << 31, "x", out),
+                 CompressionError);
 }
 
 }  // namespace
