@@ -1,9 +1,11 @@
 #include "document/project_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <new>
 #include <optional>
-#include <vector>
+#include <stdexcept>
 
 #include "levelfile/little_endian.h"
 
@@ -43,22 +45,57 @@ void get_records(TZfile& f, Record* records, int32_t count) {
     zf_read(f, records, count * static_cast<int32_t>(sizeof(Record)));
 }
 
-// The number of list records a room stores: never more than its list holds, so a document whose
-// count went past a capacity still saves a file that loads.
-int32_t stored_count(int32_t count, int32_t capacity) {
-    return std::clamp(count, 0, capacity);
+// ---- the layout of a stored room, described once for the writer, the check and the reader ----
+
+// The room's own fields (pos_x .. default_ceiling_wall_texture) start with pos_x, pos_y and
+// pos_z, then rows and columns, which bound every walk through its grid.
+constexpr int64_t kStoredRowsAt = 3 * sizeof(int32_t);
+constexpr int64_t kStoredColumnsAt = kStoredRowsAt + sizeof(uint16_t);
+static_assert(sizeof(Room::pos_x) + sizeof(Room::pos_y) + sizeof(Room::pos_z) == kStoredRowsAt);
+static_assert(sizeof(Room::rows) == 2 && sizeof(Room::columns) == 2);
+
+// The lists that follow a room's grid, in file order: each a 32-bit count and that many records.
+enum StoredListKind : size_t { kPortalViewList, kReservedList, kOrnamentList, kStoredListKinds };
+struct ListLayout {
+    uint8_t since_version;
+    int32_t capacity;
+    int32_t record_size;
+};
+constexpr std::array<ListLayout, kStoredListKinds> kStoredLists = {{
+    {kOldestProjectVersion, kMaxPortalViews, sizeof(PortalView)},
+    {7, kMaxReservedRecords, sizeof(ReservedRecord)},
+    {9, kMaxOrnaments, sizeof(Ornament)},
+}};
+// current_ornament follows the ornaments from the version that stores them on.
+constexpr uint8_t kCurrentOrnamentSince = 9;
+
+int64_t grid_bytes(uint8_t version) {
+    return version >= 7 ? kSectorGridBytes : kVersion6GridBytes;
 }
 
-struct StoredCounts {
-    int32_t portal_views;
-    int32_t reserved;
-    int32_t ornaments;
+// Where one list of a stored room lies, and how many records it holds.
+struct StoredList {
+    int32_t count = 0;
+    int64_t at = 0;  // of the first record
 };
 
-StoredCounts stored_counts(const Room& room) {
-    return {stored_count(room.portal_view_count, kMaxPortalViews),
-            stored_count(room.reserved_count, kMaxReservedRecords),
-            stored_count(room.ornament_count, kMaxOrnaments)};
+// Where the parts of one stored room lie, from the start of the content.
+struct StoredRoom {
+    int64_t at = 0;  // of its fields
+    std::array<StoredList, kStoredListKinds> lists{};
+    int64_t current_ornament_at = -1;  // -1: the version stores none
+};
+
+using StoredRooms = std::array<StoredRoom, kMaxRooms>;
+
+// The number of list records a room stores: never more than its list holds, so a document whose
+// count went past a capacity still saves a file that loads.
+std::array<int32_t, kStoredListKinds> stored_counts(const Room& room) {
+    const int32_t counts[] = {room.portal_view_count, room.reserved_count, room.ornament_count};
+    std::array<int32_t, kStoredListKinds> stored{};
+    for (size_t k = 0; k < kStoredListKinds; ++k)
+        stored[k] = std::clamp(counts[k], 0, kStoredLists[k].capacity);
+    return stored;
 }
 
 int stored_room_count(const LevelDocument& doc) {
@@ -66,14 +103,15 @@ int stored_room_count(const LevelDocument& doc) {
 }
 
 int64_t stored_room_size(const Room& room) {
-    const StoredCounts n = stored_counts(room);
-    return kRoomFieldsSize + kSectorGridBytes + 4 + n.portal_views * int64_t{sizeof(PortalView)} +
-           4 + n.reserved * int64_t{sizeof(ReservedRecord)} + 4 +
-           n.ornaments * int64_t{sizeof(Ornament)} + 4;
+    const auto counts = stored_counts(room);
+    int64_t size = kRoomFieldsSize + grid_bytes(kProjectVersion) + 4;  // current_ornament
+    for (size_t k = 0; k < kStoredListKinds; ++k)
+        size += 4 + int64_t{counts[k]} * kStoredLists[k].record_size;
+    return size;
 }
 
 void write_room(TZfile& f, const Room& room) {
-    const StoredCounts n = stored_counts(room);
+    const auto counts = stored_counts(room);
     put(f, room.pos_x);
     put(f, room.pos_y);
     put(f, room.pos_z);
@@ -93,71 +131,67 @@ void write_room(TZfile& f, const Room& room) {
     put(f, room.default_ceiling_texture);
     put(f, room.default_ceiling_wall_texture);
     put_records(f, room.sectors.data(), kSectorsPerRoom);
-    put(f, n.portal_views);
-    put_records(f, room.portal_views.data(), n.portal_views);
-    put(f, n.reserved);
-    put_records(f, room.reserved_records.data(), n.reserved);
-    put(f, n.ornaments);
-    put_records(f, room.ornaments.data(), n.ornaments);
+    put(f, counts[kPortalViewList]);
+    put_records(f, room.portal_views.data(), counts[kPortalViewList]);
+    put(f, counts[kReservedList]);
+    put_records(f, room.reserved_records.data(), counts[kReservedList]);
+    put(f, counts[kOrnamentList]);
+    put_records(f, room.ornaments.data(), counts[kOrnamentList]);
     put(f, room.current_ornament);
 }
 
-// Why a file cannot be loaded, found before anything is copied into the document.
-std::optional<const char*> check_layout(const uint8_t* data, int32_t size, uint8_t version) {
+// Walks the stored rooms once, noting where each part lies. Returns why the content cannot be
+// loaded, found before anything is copied into the document, or nothing when it can.
+std::optional<const char*> walk_layout(const uint8_t* data, int32_t size, uint8_t version,
+                                       StoredRooms& rooms) {
     if (size < kProjectHeaderSize) return kDamagedProjectMessage;
     const uint8_t room_count = data[876];
     if (room_count > kMaxRooms) return kOverfullProjectMessage;
     int64_t at = kProjectHeaderSize;
-    auto count_at = [&](int32_t limit) -> std::optional<int32_t> {
-        if (at + 4 > size) return std::nullopt;
-        const auto n = load_le<int32_t>(data + at);
-        at += 4;
-        if (n < 0 || n > limit) return -1;
-        return n;
-    };
     for (int n = 0; n < room_count; ++n) {
+        StoredRoom& room = rooms[static_cast<size_t>(n)];
+        room.at = at;
         // Every user of a room walks its rows and columns through the fixed grid.
         if (at + kRoomFieldsSize > size) return kDamagedProjectMessage;
-        const auto rows = load_le<uint16_t>(data + at + 12);
-        const auto columns = load_le<uint16_t>(data + at + 14);
+        const auto rows = load_le<uint16_t>(data + at + kStoredRowsAt);
+        const auto columns = load_le<uint16_t>(data + at + kStoredColumnsAt);
         if (rows > kGridSize || columns > kGridSize) return kOverfullProjectMessage;
-        at += kRoomFieldsSize + (version >= 7 ? kSectorGridBytes : kVersion6GridBytes);
-        struct List {
-            bool present;
-            int32_t limit;
-            int32_t record;
-        };
-        const List lists[] = {{true, kMaxPortalViews, 20},
-                              {version >= 7, kMaxReservedRecords, 36},
-                              {version >= 9, kMaxOrnaments, 88}};
-        for (const List& list : lists) {
-            if (!list.present) continue;
-            auto count = count_at(list.limit);
-            if (!count) return kDamagedProjectMessage;
-            if (*count < 0) return kOverfullProjectMessage;
-            at += int64_t{*count} * list.record;
+        at += kRoomFieldsSize + grid_bytes(version);
+        for (size_t k = 0; k < kStoredListKinds; ++k) {
+            const ListLayout& list = kStoredLists[k];
+            room.lists[k] = {};
+            if (version < list.since_version) continue;
+            if (at + 4 > size) return kDamagedProjectMessage;
+            const auto count = load_le<int32_t>(data + at);
+            if (count < 0 || count > list.capacity) return kOverfullProjectMessage;
+            room.lists[k] = {count, at + 4};
+            at += 4 + int64_t{count} * list.record_size;
         }
-        if (version >= 9) at += 4;  // current_ornament
+        room.current_ornament_at = -1;
+        if (version >= kCurrentOrnamentSince) {
+            room.current_ornament_at = at;
+            at += 4;
+        }
         if (at > size) return kDamagedProjectMessage;
     }
     return std::nullopt;
 }
 
 void read_version6_grid(TZfile& f, Room& room) {
-    std::vector<uint8_t> scratch(kVersion6GridBytes);
-    zf_read(f, scratch.data(), kVersion6GridBytes);
-    for (int i = 0; i < kSectorsPerRoom; ++i) {
-        Sector& s = room.sectors[static_cast<size_t>(i)];
+    for (Sector& s : room.sectors) {
         // The fields this layout does not store start as in a fresh document, never as the
         // project open before left them.
         s = Sector{};
-        std::memcpy(&s, scratch.data() + i * kVersion6SectorSize, kVersion6SectorSize);
+        zf_read(f, &s, kVersion6SectorSize);
         s.floor_split = 0;
         s.ceiling_split = 0;
     }
 }
 
-void read_room(TZfile& f, Room& room, uint8_t version) {
+// Reads one room from where the walk found its parts; `start` is the content's position in `f`.
+void read_room(TZfile& f, int32_t start, const StoredRoom& stored, Room& room, uint8_t version) {
+    auto seek = [&](int64_t at) { zf_seek(f, start + static_cast<int32_t>(at)); };
+    seek(stored.at);
     get(f, room.pos_x);
     get(f, room.pos_y);
     get(f, room.pos_z);
@@ -190,19 +224,32 @@ void read_room(TZfile& f, Room& room, uint8_t version) {
                 static_cast<uint16_t>(s.ceiling_wall_front);
         }
     }
-    get(f, room.portal_view_count);
+    // Lists the version does not store are empty.
+    const auto& lists = stored.lists;
+    room.portal_view_count = lists[kPortalViewList].count;
+    seek(lists[kPortalViewList].at);
     get_records(f, room.portal_views.data(), room.portal_view_count);
-    room.reserved_count = 0;
-    if (version >= 7) {
-        get(f, room.reserved_count);
-        get_records(f, room.reserved_records.data(), room.reserved_count);
-    }
-    room.ornament_count = 0;
+    room.reserved_count = lists[kReservedList].count;
+    seek(lists[kReservedList].at);
+    get_records(f, room.reserved_records.data(), room.reserved_count);
+    room.ornament_count = lists[kOrnamentList].count;
+    seek(lists[kOrnamentList].at);
+    get_records(f, room.ornaments.data(), room.ornament_count);
     room.current_ornament = 0;  // older files have no ornaments, so none is current
-    if (version >= 9) {
-        get(f, room.ornament_count);
-        get_records(f, room.ornaments.data(), room.ornament_count);
+    if (stored.current_ornament_at >= 0) {
+        seek(stored.current_ornament_at);
         get(f, room.current_ornament);
+    }
+}
+
+// The editing code indexes rooms and ornaments with the current ones: a stored value out of range
+// is brought to the nearest one the document has.
+void clamp_current_indices(LevelDocument& doc) {
+    doc.current_room = static_cast<uint8_t>(
+        std::clamp<int>(doc.current_room, 1, std::max<int>(doc.room_count, 1)));
+    for (int n = 1; n <= doc.room_count; ++n) {
+        Room& room = doc.room(n);
+        room.current_ornament = std::clamp(room.current_ornament, 0, room.ornament_count);
     }
 }
 
@@ -252,7 +299,8 @@ int ReadProjectStream(LevelDocument& doc, TZfile& f, MessageSink* messages) {
         return 1;
     };
     // The checks below look at the same bytes the reads then copy: those from here on.
-    const uint8_t* const content = f.buffer + f.position;
+    const int32_t start = zf_pos(f);
+    const uint8_t* const content = f.buffer + start;
     const int32_t content_size = zf_remaining(f);
     ShortString<16> magic;
     magic.length = 0xFF;  // a file shorter than the magic never matches
@@ -263,7 +311,8 @@ int ReadProjectStream(LevelDocument& doc, TZfile& f, MessageSink* messages) {
         return refuse(kInvalidProjectMessage);
     }
     if (version < kOldestProjectVersion) return refuse(kOldProjectMessage);
-    if (auto why = check_layout(content, content_size, version)) return refuse(*why);
+    StoredRooms stored;
+    if (auto why = walk_layout(content, content_size, version, stored)) return refuse(*why);
 
     zf_read(f, &doc.level_description, sizeof doc.level_description);
     zf_read(f, &doc.comments, sizeof doc.comments);
@@ -279,16 +328,23 @@ int ReadProjectStream(LevelDocument& doc, TZfile& f, MessageSink* messages) {
     get(f, doc.lara_row);
     get(f, doc.tr5_weather);
     for (int n = 1; n <= doc.room_count; ++n)
-        read_room(f, doc.room(n), version);
+        read_room(f, start, stored[static_cast<size_t>(n - 1)], doc.room(n), version);
+    clamp_current_indices(doc);
     zf_close(f, false);
     return 0;
 }
 
 int ReadProjectFile(LevelDocument& doc, const std::string& path, MessageSink* messages) {
-    TZfile f;
-    zf_assign(f, path);
-    zf_reset(f, 1, kMaxProjectContentSize);
-    return ReadProjectStream(doc, f, messages);
+    try {
+        TZfile f;
+        zf_assign(f, path);
+        zf_reset(f, 1, kMaxProjectContentSize);
+        return ReadProjectStream(doc, f, messages);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    if (messages != nullptr) messages->show_message(kProjectOutOfMemoryMessage);
+    return 1;
 }
 
 }  // namespace rw

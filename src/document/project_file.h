@@ -36,6 +36,8 @@ inline constexpr const char* kDamagedProjectMessage =
 inline constexpr const char* kOverfullProjectMessage =
     " ERROR...invalid Roomwright file format! (more rooms, sectors, portal views, reserved "
     "records or ornaments than a document holds) ";
+inline constexpr const char* kProjectOutOfMemoryMessage =
+    " ERROR...not enough memory to open this Roomwright file! ";
 
 // Writes the whole document into a stream opened with zf_rewrite.
 void WriteProjectStream(const LevelDocument& doc, TZfile& f);
@@ -47,7 +49,9 @@ void WriteProjectFile(const LevelDocument& doc, const std::string& path);
 // exactly as it was.
 int ReadProjectStream(LevelDocument& doc, TZfile& f, MessageSink* messages);
 // Loads `path`; OS and zlib failures raise FileError / CompressionError, as does compressed
-// content larger than any project.
+// content larger than any project. Memory that cannot be had is a refusal (1) with its message.
+// A current room or ornament out of range is brought into it: room 1..room_count (1 with no
+// rooms), ornament 0..ornament_count.
 int ReadProjectFile(LevelDocument& doc, const std::string& path, MessageSink* messages);
 
 }  // namespace rw

@@ -169,7 +169,45 @@ TEST(ProjectFile, EmptyDocumentIs893ContentBytesAndReadsBack) {
     EXPECT_EQ(load_bytes(*loaded, bytes, &messages), 0);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(loaded->room_count, 0);
-    EXPECT_EQ(loaded->current_room, 7);
+    EXPECT_EQ(loaded->current_room, 1);  // the current room is brought into range
+}
+
+// A version 9 room of a few ornaments and the current one stored after them.
+void room_with_ornaments(ByteBuilder& b, int32_t ornaments, int32_t current_ornament) {
+    room_fields(b, 6, 7);
+    grid(b, {}, 148);
+    b.i32(0).i32(0).i32(ornaments);  // portal views, reserved records, ornaments
+    for (int32_t k = 0; k < ornaments; ++k)
+        b.i32(k).i32(2).i32(3).i32(0).i32(0).u8(0).u8(0xFF).u8(0xFF).u8(0xFF).fill(64);
+    b.i32(current_ornament);
+}
+
+TEST(ProjectFile, CurrentRoomAndOrnamentAreBroughtIntoRangeWhenRead) {
+    struct Case {
+        uint8_t current_room, room_count, expected_room;
+        int32_t current_ornament, ornaments, expected_ornament;
+    };
+    const Case cases[] = {
+        {2, 3, 2, 1, 2, 1},           {0, 3, 1, 0, 2, 0},         {7, 3, 3, 3, 2, 2},
+        {255, 1, 1, -1, 2, 0},        {0, 0, 1, 0, 0, 0},         {9, 0, 1, 0, 0, 0},
+        {1, 2, 1, INT32_MAX, 40, 40}, {3, 3, 3, INT32_MIN, 0, 0}, {1, 1, 1, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "room " << int{c.current_room} << " of " << int{c.room_count}
+                     << ", ornament " << c.current_ornament << " of " << c.ornaments);
+        ByteBuilder b;
+        header(b, 9, c.current_room, c.room_count);
+        for (int n = 0; n < c.room_count; ++n)
+            room_with_ornaments(b, c.ornaments, c.current_ornament);
+        auto doc = std::make_unique<LevelDocument>();
+        ASSERT_EQ(load_bytes(*doc, b.data(), nullptr), 0);
+        EXPECT_EQ(doc->current_room, c.expected_room);
+        for (int n = 1; n <= c.room_count; ++n) {
+            EXPECT_EQ(doc->room(n).ornament_count, c.ornaments);
+            EXPECT_EQ(doc->room(n).current_ornament, c.expected_ornament);
+        }
+    }
 }
 
 TEST(ProjectFile, WriterProducesTheStoredLayoutFieldByField) {
