@@ -102,7 +102,11 @@ void merge_mesh_file(const LevelDocument& doc, Ttrlevel& level, const BuildRepor
         report.line("Polysmith Msh file WAS NOT USED");
         return;
     }
-    if (import_mesh_file(level, name) != kMeshImported) report.message(kMeshFileErrorMessage);
+    std::string refusal;
+    if (import_mesh_file(level, name, &refusal) != kMeshImported) {
+        report.message(kMeshFileErrorMessage);
+        report.line(refusal);  // what the message box does not say: why
+    }
 }
 
 // False when the named script is missing: the level is then not written.

@@ -19,6 +19,7 @@ enum LoadResult : int {
     kLoadNoFile = 1,          // no file of that name exists
     kLoadUnknownVersion = 2,  // the first four bytes are not a known version word
     kLoadDamaged = 3,         // a count or length does not fit the file or a capacity
+    kLoadOutOfMemory = 4,     // the level needs more memory than could be had
 };
 
 enum SaveResult : int {
@@ -31,12 +32,14 @@ inline constexpr const char* kLoadNoFileMessage = "No level file of that name ex
 inline constexpr const char* kLoadUnknownVersionMessage =
     "Not a level file: its version word is unknown";
 inline constexpr const char* kLoadDamagedMessage = "Damaged or unsupported level file";
+inline constexpr const char* kLoadOutOfMemoryMessage = "Not enough memory to read the level file";
 inline constexpr const char* kSaveNothingLoadedMessage = "No level has been loaded";
 inline constexpr const char* kSaveInconsistentMessage = "The level cannot be written";
 
 // Reads the file into `level`. On any result but 0 the level holds no loaded level any more
 // (`signature` is empty), so save_level refuses it. `refusal`, when given, receives the message
-// of a non-zero result; for result 3 it names what was found wrong.
+// of a non-zero result; for result 3 it names what was found wrong. Memory that cannot be had
+// while reading is result 4, not an exception.
 int load_level(Ttrlevel& level, const std::string& file_name, std::string* refusal = nullptr);
 
 // The same from bytes in memory; `file_name` still chooses between versions.

@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
+#include <new>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 #include "levelfile/classic_header.h"
 #include "levelfile/classic_rooms.h"
@@ -122,6 +124,10 @@ int load_from(Ttrlevel& level, const std::string& file_name, std::string* refusa
     } catch (const level_damage& e) {
         return refuse(level, kLoadDamaged, std::string(kLoadDamagedMessage) + ": " + e.what(),
                       refusal);
+    } catch (const std::bad_alloc&) {
+        return refuse(level, kLoadOutOfMemory, kLoadOutOfMemoryMessage, refusal);
+    } catch (const std::length_error&) {
+        return refuse(level, kLoadOutOfMemory, kLoadOutOfMemoryMessage, refusal);
     } catch (...) {
         forget_level(level);
         level.report_progress(0);

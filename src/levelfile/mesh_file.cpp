@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "levelfile/little_endian.h"
 #include "levelfile/troom.h"
@@ -202,16 +204,24 @@ MeshFileLayout scan_mesh_file(const uint8_t* data, size_t size, int32_t game_ver
     return layout;
 }
 
-int import_mesh_image(Ttrlevel& level, const uint8_t* data, size_t size) {
+namespace {
+
+int import_checked_image(Ttrlevel& level, const uint8_t* data, size_t size, std::string* refusal) {
     const int32_t version = level.game_version;
-    if (!has_mesh_magic(data, size)) return kMeshNotAMeshFile;
+    auto refuse = [&](int result, std::string why) {
+        if (refusal != nullptr) *refusal = std::move(why);
+        return result;
+    };
+    if (!has_mesh_magic(data, size)) return refuse(kMeshNotAMeshFile, "not a mesh file");
     // The version decides the record sizes, so it is judged before the rest of the file.
     constexpr size_t kVersionAt = 1 + kMeshFileMagic.size();
     if (size > kVersionAt && accepted_version(data[kVersionAt], version) != version) {
-        return kMeshOtherVersion;
+        return refuse(kMeshOtherVersion, "made for game version " +
+                                             std::to_string(data[kVersionAt]) + ", the level is " +
+                                             std::to_string(version));
     }
     const MeshFileLayout layout = scan_mesh_file(data, size, version, level.num_rooms);
-    if (layout.result != kMeshImported) return layout.result;
+    if (layout.result != kMeshImported) return refuse(layout.result, layout.fault);
 
     const MeshRecordSizes sizes = mesh_record_sizes(version);
     const size_t rooms = std::min<size_t>(layout.room_count, level.num_rooms);
@@ -237,13 +247,29 @@ int import_mesh_image(Ttrlevel& level, const uint8_t* data, size_t size) {
     return kMeshImported;
 }
 
-int import_mesh_file(Ttrlevel& level, const std::string& file_name) {
-    TZfile f;
-    zf_assign(f, file_name);
-    zf_reset(f, 1);
-    const int result = import_mesh_image(level, f.buffer, static_cast<size_t>(zf_size(f)));
-    zf_close(f, false);
-    return result;
+}  // namespace
+
+int import_mesh_image(Ttrlevel& level, const uint8_t* data, size_t size, std::string* refusal) {
+    try {
+        return import_checked_image(level, data, size, refusal);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    if (refusal != nullptr) *refusal = kMeshOutOfMemoryMessage;
+    return kMeshRefused;
+}
+
+int import_mesh_file(Ttrlevel& level, const std::string& file_name, std::string* refusal) {
+    try {
+        TZfile f;
+        zf_assign(f, file_name);
+        zf_reset(f, 1);
+        return import_mesh_image(level, f.buffer, static_cast<size_t>(zf_size(f)), refusal);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    if (refusal != nullptr) *refusal = kMeshOutOfMemoryMessage;
+    return kMeshRefused;
 }
 
 }  // namespace rw

@@ -57,12 +57,16 @@ struct MeshFileLayout {
 MeshFileLayout scan_mesh_file(const uint8_t* data, size_t size, int32_t game_version,
                               int32_t rooms_to_fit);
 
+inline constexpr const char* kMeshOutOfMemoryMessage = "Not enough memory to read the mesh file";
+
 // Copies the mesh file into the level's rooms (as many as both hold) and zone arrays. Returns a
-// MeshFileResult; any refusal leaves the level unchanged. The caller checks that the file
-// exists; reading it may throw FileError.
-int import_mesh_file(Ttrlevel& level, const std::string& file_name);
+// MeshFileResult; any refusal leaves the level unchanged, and `refusal`, when given, receives
+// why. Memory that cannot be had while reading is a refusal (3), not an exception. The caller
+// checks that the file exists; reading it may throw FileError.
+int import_mesh_file(Ttrlevel& level, const std::string& file_name, std::string* refusal = nullptr);
 
 // The same from a file image in memory.
-int import_mesh_image(Ttrlevel& level, const uint8_t* data, size_t size);
+int import_mesh_image(Ttrlevel& level, const uint8_t* data, size_t size,
+                      std::string* refusal = nullptr);
 
 }  // namespace rw

@@ -132,7 +132,8 @@ TEST(BuildGameData, AMissingOrFaultyMeshFileIsReportedAndTheBuildGoesOn) {
           "Polysmith Msh file WAS NOT USED"}},
         {dir.path("bad.msh"),
          {"Error en MSH file!"},
-         {",Using Polysmith Geometry & texture & light file " + dir.path("bad.msh") + "..."}},
+         {",Using Polysmith Geometry & texture & light file " + dir.path("bad.msh") + "...",
+          "not a mesh file"}},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.path);
