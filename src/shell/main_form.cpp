@@ -12,10 +12,10 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <exception>
 #include <iostream>
 
 #include "document/project_file.h"
-#include "levelfile/errors.h"
 #include "levelfile/level_file.h"
 #include "shell/animated_textures_window.h"
 #include "shell/building_window.h"
@@ -295,8 +295,12 @@ bool TForm1::OpenProject(const std::string& path) {
     try {
         WaitCursor wait;
         if (ReadProjectFile(*document_, path, &messages) != 0) return false;
-    } catch (const FileError& e) {
+    } catch (const std::exception& e) {
+        // Whatever stops the read, the editor goes on with the document it had.
         messages.show_message(e.what());
+        return false;
+    } catch (...) {
+        messages.show_message(path + ": the project could not be read");
         return false;
     }
     editor_state_->project_path = path;
@@ -329,8 +333,11 @@ int TForm1::LoadBaseLevel() {
     std::string refusal;
     try {
         result = load_level(base_level_, path, &refusal);
-    } catch (const FileError& e) {
+    } catch (const std::exception& e) {
+        // Whatever stops the load, the editor goes on without a base level.
         refusal = e.what();
+    } catch (...) {
+        refusal = path + ": the level could not be read";
     }
     if (result != 0) {
         if (!refusal.empty()) std::cerr << refusal << '\n';
