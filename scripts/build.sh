@@ -8,5 +8,6 @@ case "$kind" in
     sanitize) flags=(-DCMAKE_BUILD_TYPE=Debug -DRW_SANITIZE=ON -DRW_BENCH=OFF) ;;
     *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
-cmake -S . -B "build/$kind" -G Ninja "${flags[@]}" >/dev/null
+# Warnings are errors here, so CI and these commands stop on them.
+cmake -S . -B "build/$kind" -G Ninja "${flags[@]}" -DRW_WERROR=ON >/dev/null
 cmake --build "build/$kind"

@@ -16,8 +16,12 @@ void report_refused(const std::vector<int>& names, LogSink* log) {
     if (names.empty() || log == nullptr) return;
     constexpr size_t kNamed = 10;
     std::string line = "OpenGL refused " + std::to_string(names.size()) + " texture(s):";
-    for (size_t i = 0; i < names.size() && i < kNamed; ++i)
-        line += " " + std::to_string(names[i]);
+    // Appended piece by piece: GCC 12 at -O3 takes `" " + std::to_string(...)` for an
+    // overlapping copy (-Wrestrict).
+    for (size_t i = 0; i < names.size() && i < kNamed; ++i) {
+        line += ' ';
+        line += std::to_string(names[i]);
+    }
     if (names.size() > kNamed) line += " ...";
     log->add_line(line);
 }
