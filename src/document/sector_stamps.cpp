@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/sector_properties.h"
 #include "document/shape_table.h"
 
 namespace rw {
@@ -84,15 +85,11 @@ bool StampCeiling(EditContext& ctx, Sector& s) {
 void LoadToolsFromSector(EditContext& ctx, const Sector& s) {
     ToolValues& t = ctx.tools;
     if (t.put_portals) {
-        // The spins are filled one after the other and each one's change clears the values that
-        // cannot go with it, as when the user types them: a sector never loads both a side
-        // portal and an above or below portal.
-        t.room_above = s.room_above;
-        if (t.room_above != 0) t.room_side = 0;
-        t.room_side = s.room_side;
-        if (t.room_side != 0) t.room_above = t.room_below = 0;
-        t.room_below = s.room_below;
-        if (t.room_below != 0) t.room_side = 0;
+        // The spins are filled one after the other, each clearing what cannot go with it, as
+        // when the user types them: a sector never loads both a side and a vertical portal.
+        SetRoomAbove(ctx, s.room_above);
+        SetRoomSide(ctx, s.room_side);
+        SetRoomBelow(ctx, s.room_below);
     }
     if (t.put_climb_walls) {
         t.climb_front = s.climb_front != 0;

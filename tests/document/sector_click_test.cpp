@@ -248,7 +248,12 @@ TEST_F(SectorClick, ACopiedSectorWithSideAndVerticalPortalsLoadsThemAsTheSpinsWo
         int above, side, below;
         int32_t want_above, want_side, want_below;
     };
-    const Case cases[] = {{2, 0, 1, 2, 0, 1}, {2, 1, 0, 0, 1, 0}, {0, 1, 2, 0, 0, 2}};
+    const Case cases[] = {
+        {2, 0, 1, 2, 0, 1},
+        {2, 1, 0, 0, 1, 0},
+        {0, 1, 2, 0, 0, 2},
+        {0, 200, 0, 0, 150, 0},  // a stored byte beyond the spin's range
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.above << " " << c.side << " " << c.below);
         Sector& s = sector(5, 5);
