@@ -92,11 +92,11 @@ bool build_portals(const LevelDocument& doc, Ttrlevel& level, const BuildReport&
     return true;
 }
 
-void merge_mesh_file(const LevelDocument& doc, Ttrlevel& level, const BuildReport& report) {
-    const std::string name = trimmed(doc.mesh_file_path.view());
+void merge_mesh_file(const LevelDocument& doc, Ttrlevel& level, const BuildReport& report,
+                     const std::string& project_file) {
+    const std::string name = ResolveStoredPath(doc.mesh_file_path.view(), project_file);
     if (name.empty()) return;
-    report.line(",Using Polysmith Geometry & texture & light file " + doc.mesh_file_path.str() +
-                "...");
+    report.line(",Using Polysmith Geometry & texture & light file " + name + "...");
     if (!file_exists(name)) {
         report.message("Polysmith Meshes file " + name + " not found");
         report.line("Polysmith Msh file WAS NOT USED");
@@ -111,10 +111,10 @@ void merge_mesh_file(const LevelDocument& doc, Ttrlevel& level, const BuildRepor
 
 // False when the named script is missing: the level is then not written.
 bool compile_script(const LevelDocument& doc, Ttrlevel& level, ScriptCompiler& compiler,
-                    const BuildReport& report) {
-    const std::string name = trimmed(doc.script_path.view());
+                    const BuildReport& report, const std::string& project_file) {
+    const std::string name = ResolveStoredPath(doc.script_path.view(), project_file);
     if (name.empty()) return true;
-    report.line("Compiling TR Scripting Program " + doc.script_path.str() + "...");
+    report.line("Compiling TR Scripting Program " + name + "...");
     if (!file_exists(name)) {
         report.message("Scripting program file " + name + " not found");
         report.line("TR Scripting Program HAS ERRORS!!!");
@@ -132,7 +132,7 @@ bool compile_script(const LevelDocument& doc, Ttrlevel& level, ScriptCompiler& c
 }  // namespace
 
 bool build_game_data(LevelDocument& doc, Ttrlevel& level, ScriptCompiler& compiler,
-                     const BuildSinks& sinks) {
+                     const BuildSinks& sinks, const std::string& project_file) {
     const BuildReport report(sinks);
     if (const Refusal refusal = check_document_counts(doc)) {
         report.refuse(*refusal);
@@ -155,12 +155,12 @@ bool build_game_data(LevelDocument& doc, Ttrlevel& level, ScriptCompiler& compil
 
     report.line("Converting data...");
     convert_level_data(level);
-    merge_mesh_file(doc, level, report);
+    merge_mesh_file(doc, level, report, project_file);
     if (level.game_version == kTR5) {
         report.line("building TR5 layer...");
         build_tr5_layer(level);
     }
-    if (!compile_script(doc, level, compiler, report)) return false;
+    if (!compile_script(doc, level, compiler, report, project_file)) return false;
 
     store_le<uint16_t>(level.tr5_header.data() + 2, static_cast<uint16_t>(doc.tr5_weather));
     if (level.game_version == kTR5) add_tr5_lara_copy(level);

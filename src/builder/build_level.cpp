@@ -1,5 +1,6 @@
 #include "builder/build_level.h"
 
+#include "builder/base_level.h"
 #include "builder/build_files.h"
 #include "builder/build_report.h"
 #include "levelfile/level_file.h"
@@ -24,9 +25,8 @@ class GaugeLoan {
 };
 
 // Makes sure `level` holds the document's base level; false (messages given) when it cannot.
-bool open_base_level(const LevelDocument& doc, Ttrlevel& level, const std::string& open_name,
+bool open_base_level(const std::string& path, Ttrlevel& level, const std::string& open_name,
                      const BuildReport& report) {
-    const std::string path = doc.base_level_path.str();
     if (!file_exists(path)) {
         report.message("Base Level file " + path + "\n" + " not found");
         return false;
@@ -34,15 +34,13 @@ bool open_base_level(const LevelDocument& doc, Ttrlevel& level, const std::strin
     if (path == open_name && level.is_loaded()) return true;
     report.line("Opening base Level...");
     std::string refusal;
-    if (load_level(level, path, &refusal) != kLoadOk) {
+    if (load_base_level(level, path, &refusal) != kLoadOk) {
         report.message(kBaseLevelUnreadableMessage);
         report.line(refusal);
         report.line(kLevelNotBuiltLine);
         if (report.sinks().base_level != nullptr) report.sinks().base_level->base_level_lost();
         return false;
     }
-    // The editor keeps no rooms of its base level.
-    level.set_num_rooms(0);
     if (report.sinks().base_level != nullptr) report.sinks().base_level->base_level_loaded(path);
     return true;
 }
@@ -50,17 +48,20 @@ bool open_base_level(const LevelDocument& doc, Ttrlevel& level, const std::strin
 }  // namespace
 
 bool build_level(LevelDocument& doc, Ttrlevel& level, const std::string& open_base_level_name,
-                 ScriptCompiler& compiler, const BuildSinks& sinks) {
+                 ScriptCompiler& compiler, const BuildSinks& sinks,
+                 const std::string& project_file) {
     const BuildReport report(sinks);
     if (doc.room_count == 0) {
         report.message(kNoRoomsMessage);
         return false;
     }
+    const std::string new_level = ResolveStoredPath(doc.new_level_path.view(), project_file);
     report.clear();
-    report.line("Building new level " + doc.new_level_path.str());
+    report.line("Building new level " + new_level);
     report.line(" ");
-    if (!open_base_level(doc, level, open_base_level_name, report)) return false;
-    if (!build_game_data(doc, level, compiler, sinks)) return false;
+    const std::string base_level = ResolveStoredPath(doc.base_level_path.view(), project_file);
+    if (!open_base_level(base_level, level, open_base_level_name, report)) return false;
+    if (!build_game_data(doc, level, compiler, sinks, project_file)) return false;
 
     report.progress(0);
     report.line(" ");
@@ -69,7 +70,7 @@ bool build_level(LevelDocument& doc, Ttrlevel& level, const std::string& open_ba
     int saved = kSaveOk;
     {
         const GaugeLoan loan(level, sinks.progress);
-        saved = save_level(level, doc.new_level_path.str(), &refusal);
+        saved = save_level(level, new_level, &refusal);
     }
     if (saved != kSaveOk) {
         report.refuse(refusal);

@@ -18,7 +18,7 @@ class BaseLevelListener {
   public:
     virtual ~BaseLevelListener() = default;
     virtual void base_level_loaded(const std::string& path) = 0;
-    // The load failed: the holder no longer holds any level.
+    // The load failed: the holder keeps the level it held before.
     virtual void base_level_lost() {}
 };
 
@@ -35,16 +35,18 @@ inline constexpr const char* kMeshFileErrorMessage = "Error en MSH file!";
 inline constexpr const char* kLevelNotBuiltLine = "***Levels WAS NOT BUILT***";
 
 // Builds the document into `level`, which holds the base level named `open_base_level` (empty:
-// none); the document's base level is loaded first when it is another. Returns true when the
-// new level file was written. The document's Lara start and climb masks are updated as the
-// build goes. File system and zlib failures propagate as FileError.
+// none); the document's base level is loaded first (load_base_level) when it is another.
+// Returns true when the new level file was written. The document's Lara start and climb masks
+// are updated as the build goes. The document's relative paths are taken from the folder of
+// `project_file` (see ResolveStoredPath). File system and zlib failures propagate as FileError.
 bool build_level(LevelDocument& doc, Ttrlevel& level, const std::string& open_base_level,
-                 ScriptCompiler& compiler, const BuildSinks& sinks);
+                 ScriptCompiler& compiler, const BuildSinks& sinks,
+                 const std::string& project_file = {});
 
 // The part of the build between loading the base level and writing the new one: rooms, boxes,
 // portals, Lara, conversion, mesh file, TR5 layer and script. Returns false when the build
 // stopped (its messages already given); `level` must hold a loaded base level.
 bool build_game_data(LevelDocument& doc, Ttrlevel& level, ScriptCompiler& compiler,
-                     const BuildSinks& sinks);
+                     const BuildSinks& sinks, const std::string& project_file = {});
 
 }  // namespace rw

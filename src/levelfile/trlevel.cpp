@@ -16,6 +16,8 @@ void resize_table(Table& table, Count& count, int32_t n) {
 
 Ttrlevel::Ttrlevel() = default;
 Ttrlevel::~Ttrlevel() = default;
+Ttrlevel::Ttrlevel(Ttrlevel&&) noexcept = default;
+Ttrlevel& Ttrlevel::operator=(Ttrlevel&&) noexcept = default;
 
 void Ttrlevel::set_num_rooms(int32_t n) {
     if (n < 0) n = 0;

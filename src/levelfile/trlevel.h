@@ -46,6 +46,9 @@ class Ttrlevel {
     ~Ttrlevel();
     Ttrlevel(const Ttrlevel&) = delete;
     Ttrlevel& operator=(const Ttrlevel&) = delete;
+    // Moved whole, so a level read into a spare instance can take the place of another.
+    Ttrlevel(Ttrlevel&&) noexcept;
+    Ttrlevel& operator=(Ttrlevel&&) noexcept;
 
     // ---- counts ----
     uint16_t num_rooms = 0;

@@ -66,8 +66,8 @@ int build_project(const std::string& project_path, std::ostream& out, std::ostre
         if (!names_both_levels(*doc, err)) return kHeadlessNotWritten;
         auto level = std::make_unique<Ttrlevel>();
         ScriptCompiler compiler;
-        const bool written =
-            build_level(*doc, *level, "", compiler, {&log, nullptr, &messages, nullptr});
+        const bool written = build_level(*doc, *level, "", compiler,
+                                         {&log, nullptr, &messages, nullptr}, project_path);
         return written ? kHeadlessWritten : kHeadlessNotWritten;
     } catch (const FileError& e) {
         err << e.what() << '\n';

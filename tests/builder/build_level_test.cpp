@@ -137,14 +137,43 @@ TEST(BuildLevel, AMissingBaseLevelStopsBeforeAnythingIsBuilt) {
     EXPECT_FALSE(std::filesystem::exists(b.out));
 }
 
-TEST(BuildLevel, AnUnreadableBaseLevelIsReportedAndForgotten) {
+TEST(BuildLevel, AnUnreadableBaseLevelIsReportedAndTheLevelHeldBeforeKept) {
     LevelBuild b;
-    test::write_file(b.base, std::vector<uint8_t>(64, 0xAB));
-    EXPECT_FALSE(b.run());
+    ASSERT_EQ(load_level(*b.level, b.base), kLoadOk);
+    const int32_t textures = b.level->num_object_textures;
+    const std::string other = b.dir.path("damaged.tr4");
+    test::write_file(other, std::vector<uint8_t>(64, 0xAB));
+    b.doc->base_level_path.assign(other);
+    EXPECT_FALSE(b.run(b.base));
     EXPECT_EQ(b.messages.messages, Lines{" ERROR...Unable to Open TR file! "});
     EXPECT_EQ(b.log.lines.back(), "***Levels WAS NOT BUILT***");
     EXPECT_EQ(b.listener.lost, 1);
     EXPECT_FALSE(std::filesystem::exists(b.out));
+    EXPECT_TRUE(b.level->is_loaded());
+    EXPECT_EQ(b.level->num_object_textures, textures);
+    EXPECT_EQ(b.level->object_textures.size(), static_cast<size_t>(textures));
+}
+
+TEST(BuildLevel, RelativePathsAreTakenFromTheProjectsFolder) {
+    LevelBuild b;
+    const std::filesystem::path base(b.base);
+    b.doc->base_level_path.assign(base.filename().string());
+    b.doc->new_level_path.assign("sub/../built.tr4");
+    test::write_file(b.dir.path("level.scp"),
+                     test::ByteBuilder().text("Kill_Lara(1,2,2)\r\n").take());
+    b.doc->script_path.assign("level.scp");
+    ASSERT_TRUE(std::filesystem::create_directory(b.dir.path("sub")));
+    ASSERT_TRUE(build_level(*b.doc, *b.level, "", b.compiler,
+                            {&b.log, &b.progress, &b.messages, &b.listener},
+                            b.dir.path("level.rmw")))
+        << (b.messages.messages.empty() ? "" : b.messages.messages[0]);
+    EXPECT_EQ(b.listener.loaded, Lines{b.base});
+    EXPECT_EQ(b.log.lines[0], "Building new level " + b.dir.path("built.tr4"));
+    EXPECT_TRUE(std::filesystem::exists(b.dir.path("built.tr4")));
+    const auto compile_line =
+        std::find(b.log.lines.begin(), b.log.lines.end(),
+                  "Compiling TR Scripting Program " + b.dir.path("level.scp") + "...");
+    EXPECT_NE(compile_line, b.log.lines.end());
 }
 
 TEST(BuildLevel, AMissingScriptWritesNothing) {

@@ -92,13 +92,13 @@ TEST(HeadlessBuild, AMissingOrRefusedProjectFileExitsNonZero) {
     EXPECT_NE(q.err.str().find("invalid Roomwright file format"), std::string::npos);
 }
 
-TEST(HeadlessBuild, RelativePathsAreTakenFromTheWorkingFolder) {
+TEST(HeadlessBuild, RelativePathsAreTakenFromTheProjectsFolderWhereverItRuns) {
     Project p;
     p.doc->base_level_path.assign("base.tr4");
-    p.doc->new_level_path.assign("out.tr4");
+    p.doc->new_level_path.assign("levels/../out.tr4");
     const std::string project = p.save();
     const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(p.dir.root());
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
     const int result = p.build(project);
     std::filesystem::current_path(previous);
     EXPECT_EQ(result, kHeadlessWritten) << p.err.str();
