@@ -15,4 +15,10 @@ inline bool file_exists(const std::string& name) {
     return !name.empty() && std::filesystem::is_regular_file(name, ec);
 }
 
+// How the log names a stored path: as the project stores it, unless it is relative and names a
+// file of the project's folder, which the log then names in full.
+inline std::string logged_path(std::string_view stored, const std::string& resolved) {
+    return resolved == trimmed(stored) ? std::string(stored) : resolved;
+}
+
 }  // namespace rw

@@ -96,7 +96,8 @@ void merge_mesh_file(const LevelDocument& doc, Ttrlevel& level, const BuildRepor
                      const std::string& project_file) {
     const std::string name = ResolveStoredPath(doc.mesh_file_path.view(), project_file);
     if (name.empty()) return;
-    report.line(",Using Polysmith Geometry & texture & light file " + name + "...");
+    report.line(",Using Polysmith Geometry & texture & light file " +
+                logged_path(doc.mesh_file_path.view(), name) + "...");
     if (!file_exists(name)) {
         report.message("Polysmith Meshes file " + name + " not found");
         report.line("Polysmith Msh file WAS NOT USED");
@@ -114,7 +115,8 @@ bool compile_script(const LevelDocument& doc, Ttrlevel& level, ScriptCompiler& c
                     const BuildReport& report, const std::string& project_file) {
     const std::string name = ResolveStoredPath(doc.script_path.view(), project_file);
     if (name.empty()) return true;
-    report.line("Compiling TR Scripting Program " + name + "...");
+    report.line("Compiling TR Scripting Program " + logged_path(doc.script_path.view(), name) +
+                "...");
     if (!file_exists(name)) {
         report.message("Scripting program file " + name + " not found");
         report.line("TR Scripting Program HAS ERRORS!!!");

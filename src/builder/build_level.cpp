@@ -57,7 +57,7 @@ bool build_level(LevelDocument& doc, Ttrlevel& level, const std::string& open_ba
     }
     const std::string new_level = ResolveStoredPath(doc.new_level_path.view(), project_file);
     report.clear();
-    report.line("Building new level " + new_level);
+    report.line("Building new level " + logged_path(doc.new_level_path.view(), new_level));
     report.line(" ");
     const std::string base_level = ResolveStoredPath(doc.base_level_path.view(), project_file);
     if (!open_base_level(base_level, level, open_base_level_name, report)) return false;
