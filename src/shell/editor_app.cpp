@@ -1,6 +1,10 @@
 #include "shell/editor_app.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,6 +14,31 @@
 
 namespace rw {
 
+namespace {
+
+// Window positions matter to the editor's layout, and Wayland ignores them: X11 (also through
+// XWayland) comes first unless the user chose a platform.
+void prefer_x11(const std::vector<std::string>& args) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+    for (const std::string& a : args)
+        if (a == "-platform" || a.rfind("-platform=", 0) == 0) return;
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+}  // namespace
+
+bool OpenGLUsable() {
+    QOpenGLContext context;
+    if (!context.create()) return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface)) return false;
+    const bool drawing = context.functions()->glGetString(GL_VERSION) != nullptr;
+    context.doneCurrent();
+    return drawing;
+}
+
 int run_editor(int argc, char** argv) {
     const std::vector<std::string> args(argv, argv + argc);
     std::string error;
@@ -18,9 +47,15 @@ int run_editor(int argc, char** argv) {
         std::cerr << "roomyard: " << error << '\n' << kEditorUsage << '\n';
         return 2;
     }
+    prefer_x11(args);
     // The main view and the static mesh preview share their textures and display lists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    if (!OpenGLUsable()) {
+        std::cerr << "roomyard: " << kNoOpenGLMessage << '\n';
+        QMessageBox::critical(nullptr, kMainCaption, kNoOpenGLMessage);
+        return 1;
+    }
     TForm1 form(*options);
     form.show();
     form.ShowToolWindows();

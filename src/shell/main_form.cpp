@@ -1,24 +1,35 @@
 #include "shell/main_form.h"
 
-#include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <new>
 
+#include <QCheckBox>
+#include "builder/base_level.h"
+#include "builder/build_level.h"
 #include "document/project_file.h"
+#include "document/project_paths.h"
+#include "document/room_selection.h"
+#include "document/selected_textures.h"
+#include "levelfile/errors.h"
 #include "levelfile/level_file.h"
 #include "shell/animated_textures_window.h"
+
+#include "shell/build_window.h"
 #include "shell/building_window.h"
+#include "shell/main_menu.h"
 #include "shell/open_base_window.h"
 #include "shell/portal_manager_window.h"
 #include "shell/primary_geometry_window.h"
@@ -37,27 +48,8 @@ namespace rw {
 
 namespace {
 
-// Message boxes of the core, shown over the main window.
-class MessageBoxes : public MessageSink {
-  public:
-    explicit MessageBoxes(QWidget* parent) : parent_(parent) {}
-    void show_message(const std::string& text) override {
-        QMessageBox::information(parent_, kMainCaption, QString::fromStdString(text));
-    }
-    bool confirm(const std::string& text) override {
-        return QMessageBox::question(parent_, kMainCaption, QString::fromStdString(text)) ==
-               QMessageBox::Yes;
-    }
-
-  private:
-    QWidget* parent_;
-};
-
-// The steps of a base level load, for now on standard error.
-class StepLog : public LogSink {
-  public:
-    void add_line(const std::string& line) override { std::cerr << line << '\n'; }
-};
+// The designed rectangle of the main window.
+const QRect kMainRect(219, 18, 426, 475);
 
 // A picture file turned into a 24-bit bitmap.
 Bitmap bitmap_from_image(const QImage& source) {
@@ -71,21 +63,66 @@ Bitmap bitmap_from_image(const QImage& source) {
     return bitmap;
 }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+// A status bar panel of a given width that, like the panels of a narrow window, is cut rather
+// than making the window wider.
+class StatusPanel : public QLabel {
+  public:
+    StatusPanel(int width, QWidget* parent) : QLabel(parent), width_(width) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+  private:
+    int width_;
+};
+
+// What a failed file operation says: its cause with the path.
+std::string failure_text(const std::string& path, const std::exception& e) {
+    if (dynamic_cast<const FileError*>(&e) != nullptr) return e.what();
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+        return path + ": not enough memory (the file may be damaged)";
+    return path + ": " + e.what();
 }
 
-class WaitCursor {
+// The climb masks the build recomputes and Lara's room, which it may correct: the parts of the
+// document a build changes.
+std::vector<uint8_t> build_written_fields(const LevelDocument& doc) {
+    std::vector<uint8_t> bytes;
+    for (int n = 1; n <= doc.room_count; ++n)
+        for (int c = 1; c <= kGridSize; ++c)
+            for (int r = 1; r <= kGridSize; ++r)
+                bytes.push_back(doc.room(n).sector(c, r).climb_mask);
+    const auto* lara = reinterpret_cast<const uint8_t*>(&doc.lara_room);
+    bytes.insert(bytes.end(), lara, lara + sizeof doc.lara_room);
+    return bytes;
+}
+
+// Tells the editor when the build loads another base level.
+class BuildBaseLevel : public BaseLevelListener {
   public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
+    explicit BuildBaseLevel(TForm1& form) : form_(form) {}
+    void base_level_loaded(const std::string& path) override {
+        form_.editor_state().base_level_file = path;
+        form_.BaseLevelChanged();
+    }
+    void base_level_lost() override { form_.editor_state().base_level_file.clear(); }
+
+  private:
+    TForm1& form_;
 };
 
 }  // namespace
+
+BusyScope::BusyScope(TForm1& form) : form_(form) {
+    ++form_.busy_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyScope::~BusyScope() {
+    QApplication::restoreOverrideCursor();
+    --form_.busy_;
+}
 
 TForm1::TForm1(const EditorOptions& options, std::unique_ptr<ShellDialogs> dialogs)
     : document_(std::make_unique<LevelDocument>()),
@@ -112,6 +149,7 @@ void TForm1::create_tool_windows() {
     windows_.secondary_geometry = add(new TFsecoundary_Geometry(*this));
     windows_.open_base = add(new TFopen_Base(*this));
     windows_.texture_panel = add(new TFpanel1(*this));
+    windows_.build = new Tfbuild(*this);
     windows_.building = add(new Tfbuilding(*this));
     windows_.animated = add(new TFanimated(*this));
     windows_.static_mesh = add(new Tfstatic_mesh(*this));
@@ -174,6 +212,8 @@ void TForm1::Apply(const EditResult& result) {
         activateWindow();
         Panel1->requestActivate();
     }
+    UpdateCaption();
+    RefreshMainMenu(*this);
 }
 
 TForm1::~TForm1() {
@@ -181,26 +221,24 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    setWindowTitle(kMainCaption);
-    resize(800, 600);
+    setGeometry(kMainRect);
 
     Panel1 = new TGLPanel;
     QWidget* container = QWidget::createWindowContainer(Panel1, this);
     container->setFocusPolicy(Qt::StrongFocus);
     container->setMinimumSize(64, 64);
     setCentralWidget(container);
-    Panel1->resize(800, 560);
+    Panel1->resize(kMainRect.width(), kMainRect.height() - 60);
     Panel1->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) {
         Panel1MouseDown(b, s, x, y);
     };
     Panel1->OnKeyDown = [this](QKeyEvent* e) { panel_key(e); };
 
     for (int i = 0; i < 2; ++i) {
-        status_panels_[i] = new QLabel(this);
-        status_panels_[i]->setFixedWidth(i == 0 ? 275 : 300);
+        status_panels_[i] = new StatusPanel(i == 0 ? 275 : 300, this);
+        status_panels_[i]->setMaximumWidth(i == 0 ? 275 : 300);
         statusBar()->addWidget(status_panels_[i]);
     }
-    create_menus();
 
     viewport_.ColorBits = colour_bits_;
     viewport_.AttachPanel(*Panel1);
@@ -218,6 +256,11 @@ void TForm1::FormCreate() {
     scene_.texture_table = &base_view_.texture_table;
     scene_.mesh_list = &base_view_.mesh_list;
     scene_.solid_texture = static_cast<int32_t>(kSolidTexture);
+
+    BuildMainMenu(*this, *menuBar());
+    // Lay the window out now, so the view has its size before the first frame, shown or not.
+    layout()->activate();
+    mark_saved();
 }
 
 void TForm1::upload_solid_and_markers() {
@@ -232,45 +275,157 @@ void TForm1::upload_solid_and_markers() {
     upload_editor_textures(viewport_, std::move(solid), colour_bits_);
 }
 
-void TForm1::create_menus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    QAction* open_base = file->addAction("Open &Base", [this] { OpenBase1Click(); });
-    open_base->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    file->addAction("&Exit", [this] { close(); });
+// ---- The modified flag and the caption ----
 
-    QMenu* view = menuBar()->addMenu("&View");
-    auto toggle = [&](const char* caption, bool tr_scene::*flag, QKeySequence key = {}) {
-        QAction* a = view->addAction(caption);
-        a->setCheckable(true);
-        a->setShortcut(key);
-        connect(a, &QAction::toggled, this, [this, flag](bool on) {
-            scene_.*flag = on;
-            viewport_.Redraw();
-        });
-    };
-    toggle("Hide &Floor", &tr_scene::hide_floor);
-    toggle("Hide &Ceiling", &tr_scene::hide_ceiling);
-    toggle("Hide &Static Meshes", &tr_scene::hide_static_meshes);
-    toggle("Hide &Grids", &tr_scene::hide_grids);
-    toggle("&Enable Perspective Correct", &tr_scene::perspective_correction,
-           QKeySequence(Qt::Key_F2));
-    view->addSeparator();
-    auto* modes = new QActionGroup(this);
-    const struct {
-        const char* caption;
-        uint8_t mode;
-        Qt::Key key;
-    } kModes[] = {{"Wireframe", kWireframe, Qt::Key_F5},
-                  {"Solid", kSolid, Qt::Key_F6},
-                  {"Textured", kTextured, Qt::Key_F7}};
-    for (const auto& m : kModes) {
-        QAction* a = view->addAction(m.caption, [this, mode = m.mode] { SetRenderMode(mode); });
-        a->setCheckable(true);
-        a->setChecked(m.mode == kWireframe);
-        a->setShortcut(QKeySequence(m.key));
-        modes->addAction(a);
-    }
+bool TForm1::IsModified() const {
+    return editor_state_->modification_count != saved_modification_count_;
 }
+
+void TForm1::mark_saved() {
+    saved_modification_count_ = editor_state_->modification_count;
+    UpdateCaption();
+}
+
+void TForm1::UpdateCaption() {
+    const std::string& path = editor_state_->project_path;
+    const QString caption =
+        path.empty() ? QString(kMainCaption) : QString(kMainCaption) + " - " + path.c_str();
+    setWindowTitle(caption + "[*]");
+    setWindowModified(IsModified());
+}
+
+bool TForm1::ConfirmDiscardChanges() {
+    if (!IsModified()) return true;
+    switch (dialogs_->ask_save_changes(kSaveChangesQuestion)) {
+        case SaveAnswer::kYes:
+            return Save1Click();
+        case SaveAnswer::kNo:
+            return true;
+        case SaveAnswer::kCancel:
+            break;
+    }
+    return false;
+}
+
+// ---- Commands ----
+
+void TForm1::RunCommand(const std::function<void()>& command) {
+    if (Busy()) return;
+    try {
+        command();
+    } catch (const std::exception& e) {
+        dialogs_->show_error(failure_text(editor_state_->project_path, e));
+    }
+    UpdateCaption();
+    RefreshMainMenu(*this);
+}
+
+void TForm1::KeepPainted() {
+    if (!Busy() || pumping_) return;
+    pumping_ = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    pumping_ = false;
+}
+
+void TForm1::New1Click() {
+    if (IsModified()) {
+        if (!ConfirmDiscardChanges()) return;
+    } else if (!dialogs_->confirm(kAreYouSure)) {
+        return;
+    }
+    // The kept base level path now stands without a project folder.
+    RebaseStoredPaths(*document_, editor_state_->project_path, "", nullptr);
+    ResetDocument(*document_, *editor_state_, scene_);
+    mark_saved();
+    EditResult result;
+    result.refill_room_list = result.refill_portal_list = result.refresh_tools = true;
+    result.redraw = true;
+    Apply(result);
+}
+
+void TForm1::Open1Click() {
+    if (!ConfirmDiscardChanges()) return;
+    const std::string file = dialogs_->open_file("Open", kProjectFilter);
+    if (file.empty()) return;
+    OpenProject(file);
+}
+
+bool TForm1::Save1Click() {
+    if (editor_state_->project_path.empty()) return SaveAs1Click();
+    return write_project(editor_state_->project_path);
+}
+
+bool TForm1::SaveAs1Click() {
+    const std::string file = dialogs_->save_file("Save As", kProjectFilter, "rmw");
+    if (file.empty()) return false;
+    // The stored paths as they were, should the file not be written.
+    std::vector<ShortString<kStoredPathCapacity>> before;
+    for (const auto* path : StoredPaths(*document_))
+        before.push_back(*path);
+    RebaseStoredPaths(*document_, editor_state_->project_path, file, dialogs_.get());
+    // Without a base level loaded the project keeps the one it names.
+    if (!editor_state_->base_level_file.empty())
+        StorePath(document_->base_level_path, editor_state_->base_level_file, file, dialogs_.get());
+    if (!write_project(file)) {
+        auto paths = StoredPaths(*document_);
+        for (size_t i = 0; i < paths.size(); ++i)
+            *paths[i] = before[i];
+        return false;
+    }
+    editor_state_->project_path = file;
+    UpdateCaption();
+    return true;
+}
+
+bool TForm1::write_project(const std::string& path) {
+    try {
+        BusyScope busy(*this);
+        WriteProjectFile(*document_, path);
+    } catch (const std::exception& e) {
+        dialogs_->show_error(failure_text(path, e));
+        return false;
+    }
+    mark_saved();
+    return true;
+}
+
+void TForm1::Exit1Click() {
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (Busy() || !ConfirmDiscardChanges()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::ShowTolbar1Click() {
+    // The "Automatic Room Linking" dialog comes with the room windows.
+}
+
+void TForm1::ShowTextures1Click() {
+    windows_.texture_panel->show();
+    windows_.texture_panel->raise();
+}
+
+void TForm1::N7Click() {
+    windows_.animated->show();
+    windows_.animated->raise();
+}
+
+void TForm1::SetSceneFlag(bool tr_scene::*flag, bool on) {
+    scene_.*flag = on;
+    viewport_.Redraw();
+}
+
+void TForm1::SetRenderMode(uint8_t mode) {
+    scene_.render_mode = mode;
+    viewport_.Redraw();
+}
+
+// ---- Projects ----
 
 void TForm1::OpenFromOptions(const EditorOptions& options) {
     base_override_ = options.base_level;
@@ -280,89 +435,172 @@ void TForm1::OpenFromOptions(const EditorOptions& options) {
         editor_state_->base_level_file = base_override_;
         LoadBaseLevel();
     }
-    const int count = document_->room_count;
-    if (options.room >= 1 && options.room <= count) {
-        document_->current_room = static_cast<uint8_t>(options.room);
-        scene_.scene_room = options.room;
-    }
-    if (options.neighbour >= 1 && options.neighbour <= count)
+    EditContext ctx = edit_context();
+    EditResult result;
+    if (is_live_room(*document_, options.room)) result |= MakeRoomCurrent(ctx, options.room);
+    if (is_live_room(*document_, options.neighbour)) {
         scene_.neighbour_room = options.neighbour;
-    CenterCamera();
+        result.refresh_tools = true;
+    }
+    result.center_camera = true;
+    Apply(result);
 }
 
 bool TForm1::OpenProject(const std::string& path) {
-    MessageBoxes messages(this);
     try {
-        WaitCursor wait;
-        if (ReadProjectFile(*document_, path, &messages) != 0) return false;
+        BusyScope busy(*this);
+        if (ReadProjectFile(*document_, path, dialogs_.get()) != 0) return false;
     } catch (const std::exception& e) {
-        // Whatever stops the read, the editor goes on with the document it had.
-        messages.show_message(e.what());
+        dialogs_->show_error(failure_text(path, e));
         return false;
     } catch (...) {
-        messages.show_message(path + ": the project could not be read");
+        dialogs_->show_error(path + ": the project could not be read");
         return false;
     }
     editor_state_->project_path = path;
+    mark_saved();
     AfterProjectLoad();
     return true;
 }
 
 void TForm1::AfterProjectLoad() {
-    scene_.scene_room = document_->current_room;
+    EditContext ctx = edit_context();
     scene_.neighbour_room = 0;
-    editor_state_->selected_row = editor_state_->selected_column = 0;
-    CenterCamera();
-    setWindowTitle(QString(kMainCaption) + " - " +
-                   QString::fromStdString(editor_state_->project_path));
+    EditResult result = MakeRoomCurrent(ctx, document_->current_room);
+    result.refill_room_list = result.refill_portal_list = result.refresh_tools = true;
+    result.center_camera = true;
+    Apply(result);
+    UpdateCaption();
+    if (windows_.build->CheckBox1->isChecked()) return;
     // A base level named on the command line stands in for the project's own.
     const std::string wanted =
-        trimmed(base_override_.empty() ? document_->base_level_path.str() : base_override_);
+        base_override_.empty()
+            ? ResolveStoredPath(document_->base_level_path.view(), editor_state_->project_path)
+            : trimmed(base_override_);
     if (!wanted.empty() && wanted != trimmed(editor_state_->base_level_file)) {
         editor_state_->base_level_file = wanted;
         LoadBaseLevel();
     }
 }
 
+// ---- Base levels ----
+
 int TForm1::LoadBaseLevel() {
     const std::string path = editor_state_->base_level_file;
-    StepLog log;
-    log.add_line("Loading Tr base file " + path + "...");
-    WaitCursor wait;
-    int result = 1;
-    std::string refusal;
-    try {
-        result = load_level(base_level_, path, &refusal);
-    } catch (const std::exception& e) {
-        // Whatever stops the load, the editor goes on without a base level.
-        refusal = e.what();
-    } catch (...) {
-        refusal = path + ": the level could not be read";
+    viewport_.Redraw();
+    TFopen_Base& progress = *windows_.open_base;
+    int result = kLoadNoFile;
+    std::string cause;
+    {
+        BusyScope busy(*this);
+        progress.clear();
+        progress.show();
+        progress.raise();
+        KeepPainted();
+        progress.add_line("Loading Tr base file " + path + "...");
+        base_level_.gauge = &progress;
+        try {
+            result = load_base_level(base_level_, path, &cause);
+        } catch (const std::exception& e) {
+            cause = failure_text(path, e);
+        } catch (...) {
+            cause = path + ": the level could not be read";
+        }
+        base_level_.gauge = nullptr;
+        if (result == kLoadOk) BaseLevelChanged();
+        progress.hide();
     }
-    if (result != 0) {
-        if (!refusal.empty()) std::cerr << refusal << '\n';
-        QMessageBox::critical(this, kMainCaption, kOpenBaseFailedMessage);
+    if (result != kLoadOk) {
+        // The windows keep showing the level held before.
+        dialogs_->show_error(std::string(kOpenBaseFailedMessage) + "\n" +
+                             (cause.rfind(path, 0) == 0 ? cause : path + ": " + cause));
         editor_state_->base_level_file.clear();
         viewport_.Redraw();
-        return result;
     }
-    base_level_.set_num_rooms(0);  // the editor keeps none of the base level's rooms
-    TGLViewport* const viewports[] = {&viewport_};
-    build_base_level_view(base_level_, base_view_, viewports, colour_bits_, &log);
+    RefreshMainMenu(*this);
+    return result;
+}
+
+void TForm1::BaseLevelChanged() {
+    LogSink* log =
+        windows_.open_base->isVisible() ? static_cast<LogSink*>(windows_.open_base) : nullptr;
+    {
+        // The textures go to OpenGL with no paint in between.
+        const bool was_pumping = pumping_;
+        pumping_ = true;
+        TGLViewport* const viewports[] = {&viewport_};
+        build_base_level_view(base_level_, base_view_, viewports, colour_bits_, log);
+        pumping_ = was_pumping;
+    }
+    if (log != nullptr) log->add_line("Building Animated texture panel...");
+    EditContext ctx = edit_context();
+    EditResult result = SelectDefaultTextures(ctx);
     for (ToolWindow* window : windows_.all)
         window->BaseLevelChanged();
-    set_status(1, QString::fromStdString(path));
-    viewport_.Redraw();
-    return 0;
+    set_status(1, QString::fromStdString(editor_state_->base_level_file));
+    Apply(result);
 }
 
 void TForm1::OpenBase1Click() {
-    const QString file = QFileDialog::getOpenFileName(this, "Open &Base", {}, kBaseLevelFilter);
-    if (file.isEmpty()) return;
-    editor_state_->base_level_file = file.toStdString();
+    const std::string file = dialogs_->open_file("Open &Base", kBaseLevelFilter);
+    if (file.empty()) return;
+    editor_state_->base_level_file = file;
     LoadBaseLevel();
-    document_->base_level_path.assign(file.toStdString());
+    // The project names the chosen level, also when it could not be read.
+    const auto before = document_->base_level_path;
+    if (StorePath(document_->base_level_path, file, editor_state_->project_path, dialogs_.get()) &&
+        std::memcmp(&before, &document_->base_level_path, sizeof before) != 0) {
+        ++editor_state_->modification_count;
+    }
+    UpdateCaption();
 }
+
+// ---- Building ----
+
+void TForm1::BuildLevel1Click() {
+    Tfbuild& window = *windows_.build;
+    const std::string& project = editor_state_->project_path;
+    window.FillFrom(*document_, project);
+    const bool build = dialogs_->run_modal(window);
+    if (!build) {
+        if (window.stored()) ++editor_state_->modification_count;
+        UpdateCaption();
+        return;
+    }
+    if (!window.StoreInto(*document_, project)) return;
+    ++editor_state_->modification_count;
+    run_build();
+}
+
+void TForm1::run_build() {
+    Tfbuilding& progress = *windows_.building;
+    BuildBaseLevel listener(*this);
+    ScriptCompiler compiler;
+    const auto before = build_written_fields(*document_);
+    viewport_.Redraw();
+    {
+        BusyScope busy(*this);
+        progress.clear();
+        progress.show();
+        progress.raise();
+        KeepPainted();
+        try {
+            build_level(*document_, base_level_, editor_state_->base_level_file, compiler,
+                        {&progress, &progress, dialogs_.get(), &listener},
+                        editor_state_->project_path);
+        } catch (const std::exception& e) {
+            const std::string cause = failure_text(editor_state_->project_path, e);
+            progress.add_line(cause);
+            progress.add_line(kLevelNotBuiltLine);
+            dialogs_->show_error(cause);
+        }
+    }
+    if (build_written_fields(*document_) != before) ++editor_state_->modification_count;
+    viewport_.Redraw();
+    UpdateCaption();
+}
+
+// ---- The view ----
 
 void TForm1::CenterCamera() {
     scene_.CenterOnCurrentRoom();
@@ -371,13 +609,8 @@ void TForm1::CenterCamera() {
     viewport_.Redraw();
 }
 
-void TForm1::SetRenderMode(uint8_t mode) {
-    scene_.render_mode = mode;
-    viewport_.Redraw();
-}
-
 void TForm1::Panel1MouseDown(MouseButton button, ShiftState, int x, int y) {
-    if (button != MouseButton::kLeft) return;
+    if (button != MouseButton::kLeft || Busy()) return;
     // Pick where the button went down, even when no move was reported before it.
     viewport_.set_last_mouse(x, y);
     viewport_.Pick();
@@ -417,6 +650,7 @@ void TForm1::panel_key(QKeyEvent* event) {
 
 bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     (void)modifiers;
+    if (Busy()) return true;
     switch (key) {
         case Qt::Key_PageUp:
             viewport_.RotateBy(kRotateStep, 0, 0);

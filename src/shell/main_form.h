@@ -4,6 +4,7 @@
 // state, the base level with what is built from it, the scene, the viewport and its camera.
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ class TFpanel1;
 class TFanimated;
 class TFopen_Base;
 class Tfbuilding;
+class Tfbuild;
 
 // The windows the main window creates and keeps for the whole run.
 struct EditorWindows {
@@ -57,15 +59,20 @@ struct EditorWindows {
     Tfbuilding* building = nullptr;
     TFanimated* animated = nullptr;
     Tfstatic_mesh* static_mesh = nullptr;
+    Tfbuild* build = nullptr;  // a modal dialog, not a tool window
 
-    // Every one of them, in the order they were created.
+    // Every tool window, in the order they were created.
     std::vector<ToolWindow*> all;
 };
 
 inline constexpr const char* kMainCaption = "Roomforge";
 inline constexpr const char* kOpenBaseFailedMessage = " ERROR...Unable to Open TR file! ";
 inline constexpr const char* kBaseLevelFilter =
-    "All Tomb Raider Files |*.phd;*.tub;*.tr2;*.tr4;*.trc";
+    "All Tomb Raider Files (*.phd *.tub *.tr2 *.tr4 *.trc)";
+inline constexpr const char* kProjectFilter = "Roomwright's RMW file format (*.rmw)";
+inline constexpr const char* kAreYouSure = "Are you sure?";
+inline constexpr const char* kSaveChangesQuestion =
+    "The level has changes that are not saved. Save them first?";
 inline constexpr int kRotateStep = 3;  // degrees per key press
 inline constexpr double kZoomStep = 0.5;
 
@@ -76,22 +83,61 @@ class TForm1 : public QMainWindow {
                     std::unique_ptr<ShellDialogs> dialogs = nullptr);
     ~TForm1() override;
 
-    // Opens what the command line names: the project, its (or the given) base level, the room.
+    // Opens what the command line names: the project, its (or the given) base level, the room
+    // and the neighbour, as if chosen in the room manager and the render options.
     void OpenFromOptions(const EditorOptions& options);
-    // Reads a project file into the document; false when it was refused.
+    // Reads a project file into the document; false when it was refused or could not be read,
+    // with the document and the windows left as they were.
     bool OpenProject(const std::string& path);
     void AfterProjectLoad();
-    // Loads base_level_file and builds the textures, panels and meshes of the views.
+    // Loads base_level_file into a spare level and, when it reads whole, shows it everywhere
+    // (BaseLevelChanged); otherwise every window keeps the level it showed. 0 when loaded.
     int LoadBaseLevel();
+    // Rebuilds every table and window from the base level now held: the texture table, panels,
+    // mesh list and OpenGL textures, the selected textures, then each tool window's
+    // ToolWindow::BaseLevelChanged(). Runs after every load that succeeded, the build's own
+    // included, and never after one that failed.
+    void BaseLevelChanged();
 
-    // Handlers.
+    // Menu handlers.
+    void New1Click();
+    void Open1Click();
+    bool Save1Click();    // false when nothing was saved
+    bool SaveAs1Click();  // false when nothing was saved
+    void OpenBase1Click();
+    void BuildLevel1Click();
+    void Exit1Click();
+    void ShowTolbar1Click();  // "Automatic Room Linking"
+    void ShowTextures1Click();
+    void N7Click();
+    void SetSceneFlag(bool tr_scene::*flag, bool on);
+    void SetRenderMode(uint8_t mode);
+
+    // Handlers of the window and its view.
     void FormCreate();
     // True when the key was one of the view's keys.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void Panel1MouseDown(MouseButton button, ShiftState shift, int x, int y);
-    void OpenBase1Click();
     void CenterCamera();  // the room manager's "Center Camera"
-    void SetRenderMode(uint8_t mode);
+
+    // Runs a command unless a load or a build is under way; a failure it throws is shown and
+    // the document kept. The menu is refreshed afterwards.
+    void RunCommand(const std::function<void()>& command);
+    // True while a base level loads or a level builds: the event loop then runs only to paint,
+    // and timers and previews must leave the base level alone.
+    bool Busy() const { return busy_ > 0; }
+    // Paints the progress windows (and anything else waiting to be painted) while busy,
+    // without taking user input.
+    void KeepPainted();
+
+    // Unsaved edits: the document's modification count differs from the one at the last save
+    // or load.
+    bool IsModified() const;
+    // Asks whether to save unsaved edits and does what the answer says; false when the command
+    // that asked must not go on (Cancel, or the save did not happen).
+    bool ConfirmDiscardChanges();
+    // "Roomforge" or "Roomforge - " and the project path, with the modified marker.
+    void UpdateCaption();
 
     // What the editing operations work on, and the one place their results are shown.
     EditContext edit_context();
@@ -117,11 +163,15 @@ class TForm1 : public QMainWindow {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
+    friend class BusyScope;
     void create_tool_windows();
     void route_hints_to_status_bar();
-    void create_menus();
+    bool write_project(const std::string& path);
+    void mark_saved();
+    void run_build();
     void panel_key(QKeyEvent* event);
     void upload_solid_and_markers();
     void show_picked_name(int32_t name);
@@ -141,6 +191,21 @@ class TForm1 : public QMainWindow {
     QLabel* status_panels_[2] = {nullptr, nullptr};
     int colour_bits_ = 16;
     std::string base_override_;  // the base level the command line names
+    uint64_t saved_modification_count_ = 0;
+    int busy_ = 0;
+    bool pumping_ = false;  // inside KeepPainted
+};
+
+// Marks the window busy, with the busy cursor, for as long as it lives.
+class BusyScope {
+  public:
+    explicit BusyScope(TForm1& form);
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+  private:
+    TForm1& form_;
 };
 
 }  // namespace rw

@@ -74,7 +74,7 @@ TEST_F(MainForm, OpensTheProjectOnItsOwnBaseLevelAndShowsTheCurrentRoom) {
     EditorOptions options;
     options.project_path = write_project(dir, base);
     TForm1 form(options);
-    EXPECT_EQ(form.windowTitle().toStdString(), "Roomforge - " + options.project_path);
+    EXPECT_EQ(form.windowTitle().toStdString(), "Roomforge - " + options.project_path + "[*]");
     EXPECT_EQ(form.editor_state().base_level_file, base);
     EXPECT_TRUE(form.base_level().is_loaded());
     EXPECT_EQ(form.base_level().num_rooms, 0);
