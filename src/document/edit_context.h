@@ -66,4 +66,12 @@ inline void take_snapshot(EditContext& ctx) {
     ctx.state.undo_room = current_room(ctx);
 }
 
+// The portal manager's list is filled again from the current room's views; a selected line that
+// no longer names a view selects nothing.
+inline void refill_portal_list(EditContext& ctx, EditResult& result) {
+    result.refill_portal_list = true;
+    const int32_t count = has_current_room(ctx) ? current_room(ctx).portal_view_count : 0;
+    if (ctx.tools.portal_line < 0 || ctx.tools.portal_line >= count) ctx.tools.portal_line = -1;
+}
+
 }  // namespace rw
