@@ -110,26 +110,45 @@ void write_all(int fd, const uint8_t* data, size_t n, const std::string& path) {
     }
 }
 
-// The file the content finally lands in: a symbolic link is followed, so it keeps pointing at
-// the saved file.
+// The file the content finally lands in: symbolic links are followed one by one, so a link
+// keeps pointing at the saved file, also when its target does not exist yet.
 std::string resolve_target(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            std::string resolved(real);
-            std::free(real);
-            return resolved;
+    constexpr int kMaxLinks = 40;  // as the kernel's own limit
+    std::string target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        if (hops == kMaxLinks) throw FileError(path, "too many levels of symbolic links");
+        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) raise_os(path, "cannot read the symbolic link", errno);
+        link.resize(static_cast<size_t>(n));
+        const size_t slash = target.rfind('/');
+        if (link.empty() || link[0] == '/' || slash == std::string::npos) {
+            target = link;
+        } else {
+            target = target.substr(0, slash + 1) + link;
         }
     }
-    return path;
 }
 
+// The old file's permissions, or those a newly created file gets.
 mode_t mode_for_new_file(const std::string& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// The new file keeps the old one's owner and group where we may give them (root saving a
+// user's file); otherwise it stays ours, as any new file would.
+void keep_owner(int fd, const std::string& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) return;
+    if (st.st_uid == ::geteuid() && st.st_gid == ::getegid()) return;
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
 }
 
 // The mkstemp pattern of the temporary file beside `target`. A long name is cut, so that a target
@@ -153,6 +172,7 @@ void store_atomically(const std::string& path, const uint8_t* header, size_t hea
     try {
         write_all(fd, header, header_size, path);
         write_all(fd, body, body_size, path);
+        keep_owner(fd, target);  // before the mode: a change of owner clears set-id bits
         if (::fchmod(fd, mode_for_new_file(target)) != 0) raise_os(path, "cannot set mode", errno);
         if (::fsync(fd) != 0) raise_os(path, "cannot flush", errno);
         if (::close(fd) != 0) {

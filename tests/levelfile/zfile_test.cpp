@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <numeric>
 
 #include "byte_builder.h"
@@ -292,6 +294,128 @@ TEST(BlockFileStream, FailedStoreRaisesAndLeavesNoTemporaryFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.root()),
                             std::filesystem::directory_iterator{}),
               1);
+}
+
+// Saves three bytes through the block file stream to `path`.
+void save_bytes(const std::string& path) {
+    TZfile f;
+    zf_assign(f, path);
+    zf_rewrite(f, 1);
+    const uint8_t b[3] = {1, 2, 3};
+    zf_write(f, b, 3);
+    zf_close(f, true);
+}
+
+mode_t mode_of(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+TEST(BlockFileStream, SavingThroughASymbolicLinkWritesTheFileItPointsAtAndKeepsTheLink) {
+    namespace fs = std::filesystem;
+    // Each case makes links/level.rmw lead to projects/<target> in its own way.
+    struct Case {
+        const char* what;
+        const char* target;
+        bool target_exists;
+        std::function<void(const TempDir&)> make_link;
+    };
+    const Case cases[] = {
+        {"relative link into another folder", "level.rmw", true,
+         [](const TempDir& d) {
+             fs::create_symlink("../projects/level.rmw", d.path("links/level.rmw"));
+         }},
+        {"absolute link", "level.rmw", true,
+         [](const TempDir& d) {
+             fs::create_symlink(d.path("projects/level.rmw"), d.path("links/level.rmw"));
+         }},
+        {"link whose target does not exist yet", "new.rmw", false,
+         [](const TempDir& d) {
+             fs::create_symlink("../projects/new.rmw", d.path("links/level.rmw"));
+         }},
+        {"chain of two links", "level.rmw", true,
+         [](const TempDir& d) {
+             fs::create_symlink("../projects/level.rmw", d.path("links/hop.rmw"));
+             fs::create_symlink("hop.rmw", d.path("links/level.rmw"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::create_directories(dir.root() / "projects");
+        fs::create_directories(dir.root() / "links");
+        const std::string target = dir.path(std::string("projects/") + c.target);
+        if (c.target_exists) write_file(target, counting_bytes(40));
+        c.make_link(dir);
+        const std::string link = dir.path("links/level.rmw");
+        const fs::path link_text = fs::read_symlink(link);
+
+        save_bytes(link);
+
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), link_text);
+        EXPECT_EQ(read_file(target), (std::vector<uint8_t>{1, 2, 3}));
+        // The content went to the target's folder, and no temporary file is left there.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.root() / "projects"),
+                                fs::directory_iterator{}),
+                  1);
+    }
+}
+
+TEST(BlockFileStream, LinkThatLeadsBackToItselfIsRefusedAndLeftAlone) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    fs::create_symlink("loop.rmw", dir.path("loop.rmw"));
+    EXPECT_THROW(save_bytes(dir.path("loop.rmw")), FileError);
+    EXPECT_TRUE(fs::is_symlink(dir.path("loop.rmw")));
+}
+
+TEST(BlockFileStream, SavedFileKeepsThePermissionsOfTheFileItReplaces) {
+    const mode_t modes[] = {0600, 0640, 0644, 0664, 0755, 0444};
+    for (const mode_t mode : modes) {
+        SCOPED_TRACE(mode);
+        TempDir dir;
+        const std::string path = dir.path("level.rmw");
+        write_file(path, counting_bytes(40));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        save_bytes(path);
+        EXPECT_EQ(mode_of(path), mode);
+        EXPECT_EQ(read_file(path), (std::vector<uint8_t>{1, 2, 3}));
+    }
+}
+
+TEST(BlockFileStream, SavedFileBehindALinkKeepsTheTargetsPermissions) {
+    TempDir dir;
+    const std::string target = dir.path("level.rmw");
+    write_file(target, counting_bytes(40));
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    std::filesystem::create_symlink("level.rmw", dir.path("link.rmw"));
+    save_bytes(dir.path("link.rmw"));
+    EXPECT_EQ(mode_of(target), 0640u);
+}
+
+TEST(BlockFileStream, SavedFileKeepsItsOwnerWhenTheSaverMayGiveIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempDir dir;
+    const std::string path = dir.path("level.rmw");
+    write_file(path, counting_bytes(40));
+    ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    save_bytes(path);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(BlockFileStream, NewFileGetsThePermissionsTheUmaskAllows) {
+    TempDir dir;
+    const mode_t old_mask = ::umask(027);
+    save_bytes(dir.path("new.rmw"));
+    ::umask(old_mask);
+    EXPECT_EQ(mode_of(dir.path("new.rmw")), 0640u);
 }
 
 }  // namespace
