@@ -29,6 +29,7 @@
 
 #include "shell/build_window.h"
 #include "shell/building_window.h"
+#include "shell/editor_settings.h"
 #include "shell/main_menu.h"
 #include "shell/open_base_window.h"
 #include "shell/portal_manager_window.h"
@@ -130,6 +131,7 @@ TForm1::TForm1(const EditorOptions& options, std::unique_ptr<ShellDialogs> dialo
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtShellDialogs>(this)) {
     FormCreate();
     create_tool_windows();
+    LoadSettings();  // every window exists now
     route_hints_to_status_bar();
     OpenFromOptions(options);
 }
@@ -240,6 +242,8 @@ void TForm1::FormCreate() {
         statusBar()->addWidget(status_panels_[i]);
     }
 
+    // Before any context exists: the colour bits choose the views' surface format.
+    colour_bits_ = usable_colour_bits(ReadColorBits());
     viewport_.ColorBits = colour_bits_;
     viewport_.AttachPanel(*Panel1);
     scene_.render_mode = kWireframe;
@@ -398,6 +402,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    FormClose();
     QMainWindow::closeEvent(event);
 }
 
@@ -460,6 +465,7 @@ bool TForm1::OpenProject(const std::string& path) {
     editor_state_->project_path = path;
     mark_saved();
     AfterProjectLoad();
+    AddRecentFile(path);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "view/tr_scene.h"
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QKeyEvent;
 
@@ -43,6 +44,10 @@ class TFanimated;
 class TFopen_Base;
 class Tfbuilding;
 class Tfbuild;
+class TFconfig;
+class TAboutBox;
+class Tfkeys;
+class Tfreadme;
 
 // The windows the main window creates and keeps for the whole run.
 struct EditorWindows {
@@ -63,6 +68,12 @@ struct EditorWindows {
 
     // Every tool window, in the order they were created.
     std::vector<ToolWindow*> all;
+
+    // The Help and Config windows, made when first asked for.
+    TFconfig* config = nullptr;
+    TAboutBox* about = nullptr;
+    Tfkeys* keys = nullptr;
+    Tfreadme* readme = nullptr;
 };
 
 inline constexpr const char* kMainCaption = "Roomforge";
@@ -73,6 +84,8 @@ inline constexpr const char* kProjectFilter = "Roomwright's RMW file format (*.r
 inline constexpr const char* kAreYouSure = "Are you sure?";
 inline constexpr const char* kSaveChangesQuestion =
     "The level has changes that are not saved. Save them first?";
+// "English (UK)", the second of the language window's list, until one is chosen.
+inline constexpr int kEnglishLanguageIndex = 1;
 inline constexpr int kRotateStep = 3;  // degrees per key press
 inline constexpr double kZoomStep = 0.5;
 
@@ -146,6 +159,24 @@ class TForm1 : public QMainWindow {
     // Shows the tool windows in their start-up order.
     void ShowToolWindows();
 
+    // Settings kept between runs (main_form_settings.cpp): window places, language, colour
+    // bits and recent files. FormClose saves them.
+    void LoadSettings();
+    void SaveSettings();
+    void FormClose();
+    // Puts a project at the top of the recent files, as an absolute path.
+    void AddRecentFile(const std::string& path);
+    const std::vector<std::string>& recent_files() const { return recent_files_; }
+    // The chosen entry of the language list.
+    int language_index() const { return language_index_; }
+    void set_language_index(int index) { language_index_ = index; }
+
+    // The Help menu and "&Config" (main_form_help.cpp).
+    void Config1Click();
+    void Credits1Click();
+    void KeysGuide2Click();
+    void keysGuide1Click();
+
     // The objects the window owns.
     ToolValues& tools() { return tools_; }
     ShellDialogs& dialogs() { return *dialogs_; }
@@ -159,7 +190,10 @@ class TForm1 : public QMainWindow {
     TGLCamera& camera() { return camera_; }
     TGLPanel& panel() { return *Panel1; }
     QString status_text(int panel) const;
+    // The pixel depth of both views and of uploaded textures; a change takes effect in the
+    // views at the next start and in textures uploaded from now on.
     int colour_bits() const { return colour_bits_; }
+    void set_colour_bits(int bits) { colour_bits_ = bits; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -190,6 +224,8 @@ class TForm1 : public QMainWindow {
     TGLPanel* Panel1 = nullptr;  // owned by its window container
     QLabel* status_panels_[2] = {nullptr, nullptr};
     int colour_bits_ = 16;
+    std::vector<std::string> recent_files_;
+    int language_index_ = kEnglishLanguageIndex;
     std::string base_override_;  // the base level the command line names
     uint64_t saved_modification_count_ = 0;
     int busy_ = 0;
