@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev
     libgl1-mesa-dri libglx-mesa0 xvfb xauth
+    desktop-file-utils
 )
 
 missing=()

@@ -6,11 +6,15 @@
 #include "levelfile/errors.h"
 #include "levelfile/level_file.h"
 #include "levelfile/trlevel.h"
+#include "roomwright_version.h"
 #include "script/script_compiler.h"
 
 namespace rw {
 
 namespace {
+
+constexpr const char* kBanner =
+    "VO Viradudir Aridezuv. Version 2.03, Compile a SCP file to a TR level.\n\n";
 
 void print_usage(std::ostream& out) {
     out << "Sintax: Cuecomp EmptyLevel Scriptfile Newlevel\n"
@@ -19,6 +23,16 @@ void print_usage(std::ostream& out) {
         << "\n"
         << "Type: Cuecomp LevelFile\n"
         << "for find out how much Items & Cameras the level has.\n";
+}
+
+// --help: the banner and the usage as the program prints them without arguments, then the
+// two options.
+void print_help(std::ostream& out) {
+    out << kBanner;
+    print_usage(out);
+    out << "\n"
+        << "  --help      show this text\n"
+        << "  --version   show the version\n";
 }
 
 bool file_exists(const std::string& name, std::ostream& out) {
@@ -56,7 +70,7 @@ bool save(Ttrlevel& level, const std::string& name, std::ostream& err) {
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    out << "VO Viradudir Aridezuv. Version 2.03, Compile a SCP file to a TR level.\n\n";
+    out << kBanner;
     if (args.empty() || args.size() == 2) {
         print_usage(out);
         return kCuecompUsage;
@@ -93,6 +107,17 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 }  // namespace
 
 int run_cuecomp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Either option alone; a level file of that name is reached as ./--help.
+    if (args.size() == 1 && args[0] == "--help") {
+        print_help(out);
+        out.flush();
+        return kCuecompOk;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "cuecomp 2.03 (Roomwright " RW_VERSION ")\n";
+        out.flush();
+        return kCuecompOk;
+    }
     const int code = run(args, out, err);
     out.flush();
     return code;

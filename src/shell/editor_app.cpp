@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/data_files.h"
 #include "shell/editor_options.h"
 #include "shell/main_form.h"
 
@@ -23,6 +24,23 @@ void prefer_x11(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         if (a == "-platform" || a.rfind("-platform=", 0) == 0) return;
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+// Each file the editor reads from beside itself, and where it was found.
+int report_data_files(std::ostream& out) {
+    int missing = 0;
+    for (const char* name : {"solid.bmp", "readme.txt", "about.jpg"}) {
+        const std::string path = FindDataFile(name);
+        out << name << ": " << (path.empty() ? "not found" : path) << '\n';
+        missing += path.empty();
+    }
+    if (missing > 0) {
+        out << "searched:";
+        for (const std::string& folder : DataFolders())
+            out << ' ' << folder;
+        out << '\n';
+    }
+    return missing > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -57,6 +75,7 @@ int run_editor(int argc, char** argv) {
         return 1;
     }
     TForm1 form(*options);
+    if (options->check_data) return report_data_files(std::cout);
     form.show();
     form.ShowToolWindows();
     return QApplication::exec();

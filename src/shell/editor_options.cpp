@@ -24,7 +24,9 @@ std::optional<EditorOptions> parse_editor_options(const std::vector<std::string>
             error = a + " needs a value";
             return std::nullopt;
         }
-        if (a == "--base") {
+        if (a == "--check-data") {
+            options.check_data = true;
+        } else if (a == "--base") {
             options.base_level = args[++i];
         } else if (a == "--room" || a == "--neighbour") {
             int& target = a == "--room" ? options.room : options.neighbour;

@@ -29,6 +29,7 @@
 
 #include "shell/build_window.h"
 #include "shell/building_window.h"
+#include "shell/data_files.h"
 #include "shell/editor_settings.h"
 #include "shell/main_menu.h"
 #include "shell/open_base_window.h"
@@ -268,11 +269,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::upload_solid_and_markers() {
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("solid.bmp");
-    QImage image(path);
+    const QImage image(QString::fromStdString(FindDataFile("solid.bmp")));
     Bitmap solid = solid_picture();
     if (image.isNull()) {
         std::cerr << "solid.bmp not found beside the program; using the built-in picture\n";
+        set_status(0, "solid.bmp was not found: solid mode shows a plain texture");
     } else {
         solid = bitmap_from_image(image);
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <string_view>
 
 #include "shell/editor_settings.h"
 #include "shell/main_form.h"

@@ -63,4 +63,15 @@ void PlaceOnScreen(QWidget& window, const QRect& rect) {
     window.resize(place.size());
 }
 
+QPoint near_top_centre(const QRect& screen, const QSize& window) {
+    return {screen.left() + (screen.width() - window.width()) / 2 + 30, screen.top() + 20};
+}
+
+void PlaceNearTopCentre(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    window.move(near_top_centre(screen->geometry(), window.size()));
+}
+
 }  // namespace rw

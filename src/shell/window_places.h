@@ -18,4 +18,9 @@ QRect BringOntoScreen(const QRect& window, const QList<QRect>& screens,
 // Places a top-level window at `rect`, brought onto one of the desktop's screens.
 void PlaceOnScreen(QWidget& window, const QRect& rect);
 
+// Where the keys guide, the readme and the config window come up: centred across the screen,
+// 30 pixels right of the middle, 20 from the top.
+QPoint near_top_centre(const QRect& screen, const QSize& window);
+void PlaceNearTopCentre(QWidget& window);
+
 }  // namespace rw

@@ -62,6 +62,20 @@ TEST(Cuecomp, PrintsTheUsageForNoArgumentsOrTwoAndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.root()));
 }
 
+TEST(Cuecomp, HelpAndVersionAloneAnswerAndSucceedWhileNoArgumentsKeepTheUsage) {
+    const Outcome help = cuecomp({"--help"});
+    EXPECT_EQ(help.exit_code, kCuecompOk);
+    EXPECT_EQ(help.out, kBanner + kUsage +
+                            "\n  --help      show this text\n  --version   show the version\n");
+    const Outcome version = cuecomp({"--version"});
+    EXPECT_EQ(version.exit_code, kCuecompOk);
+    EXPECT_EQ(version.out.rfind("cuecomp 2.03 (Roomwright ", 0), 0u) << version.out;
+    // With other arguments they are file names, as every argument was.
+    const Outcome named = cuecomp({"--help", "x.scp", "out.phd"});
+    EXPECT_EQ(named.exit_code, kCuecompFailed);
+    EXPECT_EQ(named.out, kBanner + "File --help Not Found!.\n");
+}
+
 TEST(Cuecomp, CountsTheItemsAndCamerasOfALevelGivenAlone) {
     for (const char* file : kSampleLevels) {
         SCOPED_TRACE(file);

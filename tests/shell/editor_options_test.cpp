@@ -16,9 +16,15 @@ TEST(EditorOptions, ReadTheProjectTheBaseLevelAndTheRooms) {
     EXPECT_EQ(o->room, 3);
     EXPECT_EQ(o->neighbour, 2);
 
+    EXPECT_FALSE(o->check_data);
+
     const auto empty = parse_editor_options({"roomyard"}, error);
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->project_path.empty());
+
+    const auto check = parse_editor_options({"roomyard", "--check-data"}, error);
+    ASSERT_TRUE(check.has_value());
+    EXPECT_TRUE(check->check_data);
 }
 
 TEST(EditorOptions, RefuseWhatMakesNoSense) {

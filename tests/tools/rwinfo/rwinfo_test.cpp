@@ -232,6 +232,18 @@ TEST(Rwinfo, BadArgumentsAndUnknownKindsOfFilePrintUsage) {
     }
 }
 
+TEST(Rwinfo, HelpAndVersionAlonePrintOnStandardOutputAndSucceed) {
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.code, kPrinted);
+    EXPECT_EQ(help.out.rfind("usage: rwinfo [--full] FILE\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--version"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.code, kPrinted);
+    EXPECT_EQ(version.out.rfind("rwinfo (Roomwright) ", 0), 0u) << version.out;
+    EXPECT_EQ(run({"--help", "a.rmw"}).code, kUsage);
+}
+
 int program_exit_code(const std::string& arguments) {
     const std::string command = std::string(RWINFO_PROGRAM) + " " + arguments + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
