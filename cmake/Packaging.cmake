@@ -19,14 +19,14 @@ set(CPACK_PACKAGE_NAME roomwright)
 set(CPACK_PACKAGE_VENDOR Roomwright)
 set(CPACK_PACKAGE_CONTACT "Roomwright developers <developers@roomwright.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "level editor for the classic Tomb Raider games")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "level editor for the classic Tomb Raider games
- Roomwright lays out rooms as grids of sectors, textures them from an existing
- game level, places static meshes, joins rooms with portals and builds the
- result into a playable level file of any of the seven classic game formats.
- .
- The package holds the editor (roomyard), the trigger script compiler
- (cuecomp) and a file inspector (rwinfo).")
+# The long description; the Debian generator puts the summary above it and indents it.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Roomwright lays out rooms as grids of sectors, textures them from an existing
+game level, places static meshes, joins rooms with portals and builds the
+result into a playable level file of any of the seven classic game formats.
+
+The package holds the editor (roomyard), the trigger script compiler (cuecomp)
+and a file inspector (rwinfo).")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

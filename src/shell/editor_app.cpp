@@ -7,10 +7,12 @@
 #include <QOpenGLFunctions>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/data_files.h"
 #include "shell/editor_options.h"
+#include "shell/jpeg_picture.h"
 #include "shell/main_form.h"
 
 namespace rw {
@@ -26,13 +28,23 @@ void prefer_x11(const std::vector<std::string>& args) {
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
-// Each file the editor reads from beside itself, and where it was found.
+// Each file the editor reads from beside itself, and where it was found; the about picture is
+// decoded as the about box does.
 int report_data_files(std::ostream& out) {
     int missing = 0;
     for (const char* name : {"solid.bmp", "readme.txt", "about.jpg"}) {
         const std::string path = FindDataFile(name);
-        out << name << ": " << (path.empty() ? "not found" : path) << '\n';
-        missing += path.empty();
+        Bitmap picture;
+        std::string error;
+        if (path.empty()) {
+            out << name << ": not found\n";
+            ++missing;
+        } else if (std::string_view(name) == "about.jpg" && !load_jpeg_file(path, picture, error)) {
+            out << name << ": " << error << '\n';
+            ++missing;
+        } else {
+            out << name << ": " << path << '\n';
+        }
     }
     if (missing > 0) {
         out << "searched:";
