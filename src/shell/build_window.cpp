@@ -139,7 +139,6 @@ Tfbuild::Tfbuild(TForm1& form) : QDialog(&form), form_(form) {
 }
 
 void Tfbuild::FillFrom(const LevelDocument& doc, const std::string& project_file) {
-    stored_ = false;
     auto show_path = [&](QLineEdit* edit, const ShortString<kStoredPathCapacity>& path) {
         edit->setText(QString::fromStdString(ResolveStoredPath(path.view(), project_file)));
     };
@@ -190,7 +189,6 @@ void Tfbuild::Button3Click() {
 
 void Tfbuild::Button8Click() {
     if (!StoreInto(form_.document(), form_.editor_state().project_path)) return;
-    stored_ = true;
     reject();
 }
 

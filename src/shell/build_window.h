@@ -26,8 +26,6 @@ class Tfbuild : public QDialog {
     // file's path rules). A path that cannot be stored is named in a message and nothing is
     // changed: false.
     bool StoreInto(LevelDocument& doc, const std::string& project_file);
-    // True when "OK" stored the settings since the window was last filled.
-    bool stored() const { return stored_; }
 
     void Button3Click();  // "Build Level"
     void Button8Click();  // "OK"
@@ -52,7 +50,6 @@ class Tfbuild : public QDialog {
     void browse(QLineEdit* field, const char* filter, bool new_file = false);
 
     TForm1& form_;
-    bool stored_ = false;
 };
 
 inline constexpr const char* kMeshFileFilter = "Polysmith Mesh file (*.msh)";

@@ -100,6 +100,24 @@ std::vector<uint8_t> build_written_fields(const LevelDocument& doc) {
     return bytes;
 }
 
+// The document's build settings as the project file stores them.
+std::vector<uint8_t> build_settings(const LevelDocument& doc) {
+    std::vector<uint8_t> bytes;
+    auto add = [&](const auto& field) {
+        const auto* at = reinterpret_cast<const uint8_t*>(&field);
+        bytes.insert(bytes.end(), at, at + sizeof field);
+    };
+    add(doc.level_description);
+    add(doc.comments);
+    add(doc.base_level_path);
+    add(doc.items_table_path);
+    add(doc.mesh_file_path);
+    add(doc.script_path);
+    add(doc.new_level_path);
+    add(doc.tr5_weather);
+    return bytes;
+}
+
 // Tells the editor when the build loads another base level.
 class BuildBaseLevel : public BaseLevelListener {
   public:
@@ -567,16 +585,12 @@ void TForm1::OpenBase1Click() {
 void TForm1::BuildLevel1Click() {
     Tfbuild& window = *windows_.build;
     const std::string& project = editor_state_->project_path;
+    const auto before = build_settings(*document_);
     window.FillFrom(*document_, project);
-    const bool build = dialogs_->run_modal(window);
-    if (!build) {
-        if (window.stored()) ++editor_state_->modification_count;
-        UpdateCaption();
-        return;
-    }
-    if (!window.StoreInto(*document_, project)) return;
-    ++editor_state_->modification_count;
-    run_build();
+    const bool build = dialogs_->run_modal(window) && window.StoreInto(*document_, project);
+    if (build_settings(*document_) != before) ++editor_state_->modification_count;
+    UpdateCaption();
+    if (build) run_build();
 }
 
 void TForm1::run_build() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "document/undo.h"
 #include "shell/main_form.h"
 
 namespace rw {
@@ -14,6 +15,14 @@ namespace rw {
 namespace {
 
 using K = QKeySequence;
+
+// A command of the editing core on the document: the core changes it, the window shows the
+// result.
+template <EditResult (*Operation)(EditContext&)>
+void edit(TForm1& form, bool) {
+    EditContext ctx = form.edit_context();
+    form.Apply(Operation(ctx));
+}
 
 // Commands owned by later work are listed with no handler: present and disabled.
 const MenuCommand kCommands[] = {
@@ -100,8 +109,8 @@ const MenuCommand kCommands[] = {
     {"&View", "Default640x400layout1", "Default 640x480 layout"},
     {"&View", "ShowMainToolbar1", "Show &MainToolbar"},
 
-    {"&Edit", "Undo1", "&Undo", K(Qt::CTRL | Qt::Key_U)},
-    {"&Edit", "Redo1", "&Redo", K(Qt::CTRL | Qt::Key_R)},
+    {"&Edit", "Undo1", "&Undo", K(Qt::CTRL | Qt::Key_U), false, "", nullptr, edit<Undo>},
+    {"&Edit", "Redo1", "&Redo", K(Qt::CTRL | Qt::Key_R), false, "", nullptr, edit<Redo>},
     {"&Edit", "", "-"},
     {"&Edit", "Copy1", "&Copy Room"},
     {"&Edit", "Paste1", "&Paste Room"},

@@ -118,8 +118,10 @@ TEST_F(BuildWindow, BuildLevelNeedsBothLevelsAndOKStoresWithoutBuildingAndCancel
             });
             dialog.exec();
         };
+        const uint64_t edits = form->editor_state().modification_count;
         build_level_menu();
         EXPECT_EQ(open_after, c.open_after);
+        EXPECT_EQ(form->editor_state().modification_count > edits, c.stored);
         EXPECT_EQ(form->document().comments.str(), c.stored ? "after" : "before");
         EXPECT_FALSE(progress().isVisible());
         EXPECT_FALSE(std::filesystem::exists(out));

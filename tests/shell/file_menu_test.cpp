@@ -295,6 +295,20 @@ TEST_F(FileMenu, TheCommandLineRoomAndNeighbourAreChosenAsInTheirWindows) {
     EXPECT_FALSE(form.isWindowModified());
 }
 
+TEST_F(FileMenu, UndoAndRedoFromTheEditMenuTakeTheCurrentRoomBackAndForth) {
+    auto form = open(sample("sample.rmw"));
+    EditContext ctx = form->edit_context();
+    Room& room = current_room(ctx);
+    const int32_t before = room.sector(2, 2).floor_raise;
+    take_snapshot(ctx);
+    room.sector(2, 2).floor_raise = before + 3;
+    action(*form, "Undo1")->trigger();
+    EXPECT_EQ(room.sector(2, 2).floor_raise, before);
+    EXPECT_TRUE(form->isWindowModified());
+    action(*form, "Redo1")->trigger();
+    EXPECT_EQ(room.sector(2, 2).floor_raise, before + 3);
+}
+
 TEST_F(FileMenu, EveryItemOfTheMenuIsThereWithItsShortcutAndThoseOfLaterWorkDisabled) {
     auto form = open("");
     const struct {
