@@ -7,6 +7,9 @@
 #include <map>
 #include <string>
 
+#include "document/edit_menu.h"
+#include "document/rooms_menu.h"
+#include "document/textures_menu.h"
 #include "document/undo.h"
 #include "shell/main_form.h"
 
@@ -24,204 +27,202 @@ void edit(TForm1& form, bool) {
     form.Apply(Operation(ctx));
 }
 
-// Commands owned by later work are listed with no handler: present and disabled.
+template <SendSide side>
+void send_to(TForm1& form, bool) {
+    EditContext ctx = form.edit_context();
+    form.Apply(SendTo(ctx, side));
+}
+
+template <int triangle>
+void portal_triangle(TForm1& form, bool) {
+    EditContext ctx = form.edit_context();
+    form.Apply(SetPortalTriangle(ctx, triangle));
+}
+
+template <TextureTriangle triangle>
+void put_texture(TForm1& form, bool) {
+    EditContext ctx = form.edit_context();
+    form.Apply(PutTextureTriangle(ctx, triangle));
+}
+
+template <WallSide side>
+void apply_texture_at(TForm1& form, bool) {
+    EditContext ctx = form.edit_context();
+    form.Apply(ToggleApplyTextureAt(ctx, side));
+}
+
+template <WallSide side>
+bool applies_texture_at(TForm1& form) {
+    return form.tools().apply_texture_at[side];
+}
+
+// A plain item; with no handler it is present and disabled until its command lands.
+MenuCommand item(const char* menu, const char* name, const char* caption,
+                 void (*handler)(TForm1&, bool) = nullptr) {
+    return {menu, name, caption, {}, false, "", nullptr, handler, nullptr};
+}
+MenuCommand keyed(const char* menu, const char* name, const char* caption, QKeySequence key,
+                  void (*handler)(TForm1&, bool) = nullptr) {
+    return {menu, name, caption, key, false, "", nullptr, handler, nullptr};
+}
+MenuCommand check(const char* menu, const char* name, const char* caption, QKeySequence key,
+                  const char* group, bool (*checked)(TForm1&), void (*handler)(TForm1&, bool)) {
+    return {menu, name, caption, key, true, group, checked, handler, nullptr};
+}
+MenuCommand separator(const char* menu) {
+    return {menu, "", "-", {}, false, "", nullptr, nullptr, nullptr};
+}
+
+template <void (TForm1::*Handler)()>
+void form_command(TForm1& form, bool) {
+    (form.*Handler)();
+}
+template <bool (TForm1::*Handler)()>
+void form_query(TForm1& form, bool) {
+    (form.*Handler)();
+}
+
+template <auto Flag>
+bool scene_flag(TForm1& form) {
+    return form.scene().*Flag;
+}
+template <auto Flag>
+void set_scene_flag(TForm1& form, bool on) {
+    form.SetSceneFlag(Flag, on);
+}
+
+template <uint8_t Mode>
+bool render_mode(TForm1& form) {
+    return form.scene().render_mode == Mode;
+}
+template <uint8_t Mode>
+void set_render_mode(TForm1& form, bool) {
+    form.SetRenderMode(Mode);
+}
+
+template <bool one>
+bool portal_is_triangle(TForm1& form) {
+    return form.tools().triangle1_is_portal == one;
+}
+
+const K kNone;
+
+// clang-format off
 const MenuCommand kCommands[] = {
-    {"&File", "New1", "&New", {}, false, "", nullptr, [](TForm1& f, bool) { f.New1Click(); }},
-    {"&File", "Open1", "&Open", K(Qt::Key_F3), false, "", nullptr,
-     [](TForm1& f, bool) { f.Open1Click(); }},
-    {"&File", "Save1", "&Save", K(Qt::CTRL | Qt::Key_S), false, "", nullptr,
-     [](TForm1& f, bool) { f.Save1Click(); }},
-    {"&File",
-     "SaveAs1",
-     "Save &As...",
-     {},
-     false,
-     "",
-     nullptr,
-     [](TForm1& f, bool) { f.SaveAs1Click(); }},
-    {"&File", "OpenBase1", "Open &Base", K(Qt::CTRL | Qt::Key_B), false, "", nullptr,
-     [](TForm1& f, bool) { f.OpenBase1Click(); }},
-    {"&File", "BuildLevel1", "Build &Level", K(Qt::Key_F10), false, "", nullptr,
-     [](TForm1& f, bool) { f.BuildLevel1Click(); }},
-    {"&File",
-     "Config1",
-     "&Config",
-     {},
-     false,
-     "",
-     nullptr,
-     [](TForm1& f, bool) { f.Config1Click(); }},
-    {"&File", "Exit1", "&Exit", {}, false, "", nullptr, [](TForm1& f, bool) { f.Exit1Click(); }},
-    {"&File", "", "-"},
-    {"&File", "None1", "None"},
-    {"&File", "None2", "None"},
-    {"&File", "None3", "None"},
-    {"&File", "None4", "None"},
-    {"&File", "None5", "None"},
+    item("&File", "New1", "&New", form_command<&TForm1::New1Click>),
+    keyed("&File", "Open1", "&Open", K(Qt::Key_F3), form_command<&TForm1::Open1Click>),
+    keyed("&File", "Save1", "&Save", K(Qt::CTRL | Qt::Key_S), form_query<&TForm1::Save1Click>),
+    item("&File", "SaveAs1", "Save &As...", form_query<&TForm1::SaveAs1Click>),
+    keyed("&File", "OpenBase1", "Open &Base", K(Qt::CTRL | Qt::Key_B),
+          form_command<&TForm1::OpenBase1Click>),
+    keyed("&File", "BuildLevel1", "Build &Level", K(Qt::Key_F10),
+          form_command<&TForm1::BuildLevel1Click>),
+    item("&File", "Config1", "&Config", form_command<&TForm1::Config1Click>),
+    item("&File", "Exit1", "&Exit", form_command<&TForm1::Exit1Click>),
+    separator("&File"),
+    item("&File", "None1", "None"),
+    item("&File", "None2", "None"),
+    item("&File", "None3", "None"),
+    item("&File", "None4", "None"),
+    item("&File", "None5", "None"),
 
-    {"&View",
-     "HideFloor2",
-     "Hide &Floor",
-     {},
-     true,
-     "",
-     [](TForm1& f) { return f.scene().hide_floor; },
-     [](TForm1& f, bool on) { f.SetSceneFlag(&tr_scene::hide_floor, on); }},
-    {"&View",
-     "HideCeiling2",
-     "Hide &Ceiling",
-     {},
-     true,
-     "",
-     [](TForm1& f) { return f.scene().hide_ceiling; },
-     [](TForm1& f, bool on) { f.SetSceneFlag(&tr_scene::hide_ceiling, on); }},
-    {"&View",
-     "HidestaticsMeshes1",
-     "Hide &Static Meshes",
-     {},
-     true,
-     "",
-     [](TForm1& f) { return f.scene().hide_static_meshes; },
-     [](TForm1& f, bool on) { f.SetSceneFlag(&tr_scene::hide_static_meshes, on); }},
-    {"&View",
-     "HideGrids1",
-     "Hide &Grids",
-     {},
-     true,
-     "",
-     [](TForm1& f) { return f.scene().hide_grids; },
-     [](TForm1& f, bool on) { f.SetSceneFlag(&tr_scene::hide_grids, on); }},
-    {"&View", "EnablePerspectiveCorrect2", "&Enable Perspective Correct", K(Qt::Key_F2), true, "",
-     [](TForm1& f) { return f.scene().perspective_correction; },
-     [](TForm1& f, bool on) { f.SetSceneFlag(&tr_scene::perspective_correction, on); }},
-    {"&View", "", "-"},
-    {"&View", "Wireframe1", "Wireframe", K(Qt::Key_F5), true, "render",
-     [](TForm1& f) { return f.scene().render_mode == kWireframe; },
-     [](TForm1& f, bool) { f.SetRenderMode(kWireframe); }},
-    {"&View", "Solid1", "Solid", K(Qt::Key_F6), true, "render",
-     [](TForm1& f) { return f.scene().render_mode == kSolid; },
-     [](TForm1& f, bool) { f.SetRenderMode(kSolid); }},
-    {"&View", "Textured1", "Textured", K(Qt::Key_F7), true, "render",
-     [](TForm1& f) { return f.scene().render_mode == kTextured; },
-     [](TForm1& f, bool) { f.SetRenderMode(kTextured); }},
-    {"&View", "", "-"},
-    {"&View", "Default800x6001", "Default 800x600 layout"},
-    {"&View", "Default640x400layout1", "Default 640x480 layout"},
-    {"&View", "ShowMainToolbar1", "Show &MainToolbar"},
+    check("&View", "HideFloor2", "Hide &Floor", kNone, "",
+          scene_flag<&tr_scene::hide_floor>, set_scene_flag<&tr_scene::hide_floor>),
+    check("&View", "HideCeiling2", "Hide &Ceiling", kNone, "",
+          scene_flag<&tr_scene::hide_ceiling>, set_scene_flag<&tr_scene::hide_ceiling>),
+    check("&View", "HidestaticsMeshes1", "Hide &Static Meshes", kNone, "",
+          scene_flag<&tr_scene::hide_static_meshes>,
+          set_scene_flag<&tr_scene::hide_static_meshes>),
+    check("&View", "HideGrids1", "Hide &Grids", kNone, "",
+          scene_flag<&tr_scene::hide_grids>, set_scene_flag<&tr_scene::hide_grids>),
+    check("&View", "EnablePerspectiveCorrect2", "&Enable Perspective Correct", K(Qt::Key_F2), "",
+          scene_flag<&tr_scene::perspective_correction>,
+          set_scene_flag<&tr_scene::perspective_correction>),
+    separator("&View"),
+    check("&View", "Wireframe1", "Wireframe", K(Qt::Key_F5), "render",
+          render_mode<kWireframe>, set_render_mode<kWireframe>),
+    check("&View", "Solid1", "Solid", K(Qt::Key_F6), "render",
+          render_mode<kSolid>, set_render_mode<kSolid>),
+    check("&View", "Textured1", "Textured", K(Qt::Key_F7), "render",
+          render_mode<kTextured>, set_render_mode<kTextured>),
+    separator("&View"),
+    item("&View", "Default800x6001", "Default 800x600 layout"),
+    item("&View", "Default640x400layout1", "Default 640x480 layout"),
+    item("&View", "ShowMainToolbar1", "Show &MainToolbar"),
 
-    {"&Edit", "Undo1", "&Undo", K(Qt::CTRL | Qt::Key_U), false, "", nullptr, edit<Undo>},
-    {"&Edit", "Redo1", "&Redo", K(Qt::CTRL | Qt::Key_R), false, "", nullptr, edit<Redo>},
-    {"&Edit", "", "-"},
-    {"&Edit", "Copy1", "&Copy Room"},
-    {"&Edit", "Paste1", "&Paste Room"},
-    {"&Edit", "Showtoolbar1", "Paste Floor Block", K(Qt::CTRL | Qt::Key_F)},
-    {"&Edit", "MergeRoom1", "Paste Ceiling Block", K(Qt::CTRL | Qt::Key_C)},
-    {"&Edit", "", "-"},
-    {"&Edit", "ResetFloor1", "Reset Floor"},
-    {"&Edit", "ResetCeiling1", "Reset Ceiling"},
-    {"&Edit", "Applystepsounds1", "Apply step sounds"},
-    {"&Edit", "ApplyDeath1", "Apply Death"},
+    keyed("&Edit", "Undo1", "&Undo", K(Qt::CTRL | Qt::Key_U), edit<Undo>),
+    keyed("&Edit", "Redo1", "&Redo", K(Qt::CTRL | Qt::Key_R), edit<Redo>),
+    separator("&Edit"),
+    item("&Edit", "Copy1", "&Copy Room", edit<CopyRoom>),
+    item("&Edit", "Paste1", "&Paste Room", edit<PasteRoom>),
+    keyed("&Edit", "Showtoolbar1", "Paste Floor Block", K(Qt::CTRL | Qt::Key_F),
+          edit<PasteFloorBlock>),
+    keyed("&Edit", "MergeRoom1", "Paste Ceiling Block", K(Qt::CTRL | Qt::Key_C),
+          edit<PasteCeilingBlock>),
+    separator("&Edit"),
+    item("&Edit", "ResetFloor1", "Reset Floor", edit<ResetFloor>),
+    item("&Edit", "ResetCeiling1", "Reset Ceiling", edit<ResetCeiling>),
+    item("&Edit", "Applystepsounds1", "Apply step sounds", edit<ApplyStepSounds>),
+    item("&Edit", "ApplyDeath1", "Apply Death", edit<ApplyDeath>),
 
-    {"&Rooms", "AddRoom1", "&Add Room", K(Qt::SHIFT | Qt::Key_Insert)},
-    {"&Rooms", "EditProperties1", "&Edit Properties", K(Qt::CTRL | Qt::Key_Insert)},
-    {"&Rooms", "DeleteRoom1", "&Delete Room", K(Qt::CTRL | Qt::Key_Delete)},
-    {"&Rooms", "Clone1", "&Clone Room", K(Qt::CTRL | Qt::Key_L)},
-    {"&Rooms", "", "-"},
-    {"&Rooms", "SendtoFront1", "Send to &Front"},
-    {"&Rooms", "SendtoBack1", "Send to &Back"},
-    {"&Rooms", "SendtoLeft1", "Send to &Left"},
-    {"&Rooms", "SendtoRight1", "Send to &Right"},
-    {"&Rooms", "SendtoDown1", "Send to Do&wn"},
-    {"&Rooms", "SendtoUp1", "Send to &Up"},
-    {"&Rooms", "", "-"},
-    {"&Rooms",
-     "ShowTolbar1",
-     "Automatic Room Linking",
-     {},
-     false,
-     "",
-     nullptr,
-     [](TForm1& f, bool) { f.ShowTolbar1Click(); }},
-    {"&Rooms", "", "-"},
-    {"&Rooms",
-     "Triangle1istheportal1",
-     "Triangle#1 is the Portal",
-     {},
-     true,
-     "portal",
-     [](TForm1& f) { return f.tools().triangle1_is_portal; },
-     [](TForm1& f, bool) { f.tools().triangle1_is_portal = true; }},
-    {"&Rooms",
-     "Triangle2istheportal1",
-     "Triangle#2 is the Portal",
-     {},
-     true,
-     "portal",
-     [](TForm1& f) { return !f.tools().triangle1_is_portal; },
-     [](TForm1& f, bool) { f.tools().triangle1_is_portal = false; }},
-    {"&Rooms", "", "-"},
-    {"&Rooms", "RenderLevel1", "Render Level"},
+    keyed("&Rooms", "AddRoom1", "&Add Room", K(Qt::SHIFT | Qt::Key_Insert)),
+    keyed("&Rooms", "EditProperties1", "&Edit Properties", K(Qt::CTRL | Qt::Key_Insert)),
+    keyed("&Rooms", "DeleteRoom1", "&Delete Room", K(Qt::CTRL | Qt::Key_Delete)),
+    keyed("&Rooms", "Clone1", "&Clone Room", K(Qt::CTRL | Qt::Key_L)),
+    separator("&Rooms"),
+    item("&Rooms", "SendtoFront1", "Send to &Front", send_to<SendSide::kFront>),
+    item("&Rooms", "SendtoBack1", "Send to &Back", send_to<SendSide::kBack>),
+    item("&Rooms", "SendtoLeft1", "Send to &Left", send_to<SendSide::kLeft>),
+    item("&Rooms", "SendtoRight1", "Send to &Right", send_to<SendSide::kRight>),
+    item("&Rooms", "SendtoDown1", "Send to Do&wn", send_to<SendSide::kDown>),
+    item("&Rooms", "SendtoUp1", "Send to &Up", send_to<SendSide::kUp>),
+    separator("&Rooms"),
+    item("&Rooms", "ShowTolbar1", "Automatic Room Linking",
+         form_command<&TForm1::ShowTolbar1Click>),
+    separator("&Rooms"),
+    check("&Rooms", "Triangle1istheportal1", "Triangle#1 is the Portal", kNone, "portal",
+          portal_is_triangle<true>, portal_triangle<1>),
+    check("&Rooms", "Triangle2istheportal1", "Triangle#2 is the Portal", kNone, "portal",
+          portal_is_triangle<false>, portal_triangle<2>),
+    separator("&Rooms"),
+    item("&Rooms", "RenderLevel1", "Render Level"),
 
-    {"&Textures",
-     "ShowTextures1",
-     "Texture Panel &1",
-     {},
-     false,
-     "",
-     nullptr,
-     [](TForm1& f, bool) { f.ShowTextures1Click(); }},
-    {"&Textures",
-     "N7",
-     "&Animated Textures",
-     {},
-     false,
-     "",
-     nullptr,
-     [](TForm1& f, bool) { f.N7Click(); }},
-    {"&Textures", "", "-"},
-    {"&Textures", "RetextureRoom1", "Re-Texture Room", K(Qt::CTRL | Qt::Key_T)},
-    {"&Textures", "ReTextureFloor2", "Re-Texture Floor"},
-    {"&Textures", "ReTextureWall1", "Re-Texture Walls"},
-    {"&Textures", "ReTextureCeilings2", "Re-Texture Ceilings"},
-    {"&Textures", "", "-"},
-    {"&Textures", "PutfloortextureTriangle21", "Put Floor Texture Triangle#1"},
-    {"&Textures", "PutFloorTextureTriangle22", "Put Floor Texture Triangle#2"},
-    {"&Textures", "PutCeilingTextureTriangle11", "Put Ceiling Texture Triangle#1"},
-    {"&Textures", "PutCeilingTextureTriangle12", "Put Ceiling Texture Triangle#2"},
-    {"&Textures", "", "-"},
-    {"&Textures", "Front1", "Apply texture at Front", K(Qt::CTRL | Qt::Key_F1), true, "",
-     [](TForm1& f) { return f.tools().apply_texture_at[kWallFront]; },
-     [](TForm1& f, bool on) { f.tools().apply_texture_at[kWallFront] = on; }},
-    {"&Textures", "ApplytextureatBack1", "Apply texture at Back", K(Qt::CTRL | Qt::Key_F2), true,
-     "", [](TForm1& f) { return f.tools().apply_texture_at[kWallBack]; },
-     [](TForm1& f, bool on) { f.tools().apply_texture_at[kWallBack] = on; }},
-    {"&Textures", "ApplytextureatLeft1", "Apply texture at Left", K(Qt::CTRL | Qt::Key_F3), true,
-     "", [](TForm1& f) { return f.tools().apply_texture_at[kWallLeft]; },
-     [](TForm1& f, bool on) { f.tools().apply_texture_at[kWallLeft] = on; }},
-    {"&Textures", "ApplytextureatRightFront1", "Apply texture at Right", K(Qt::CTRL | Qt::Key_F4),
-     true, "", [](TForm1& f) { return f.tools().apply_texture_at[kWallRight]; },
-     [](TForm1& f, bool on) { f.tools().apply_texture_at[kWallRight] = on; }},
+    item("&Textures", "ShowTextures1", "Texture Panel &1",
+         form_command<&TForm1::ShowTextures1Click>),
+    item("&Textures", "N7", "&Animated Textures", form_command<&TForm1::N7Click>),
+    separator("&Textures"),
+    keyed("&Textures", "RetextureRoom1", "Re-Texture Room", K(Qt::CTRL | Qt::Key_T),
+          edit<ReTextureRoom>),
+    item("&Textures", "ReTextureFloor2", "Re-Texture Floor", edit<ReTextureFloor>),
+    item("&Textures", "ReTextureWall1", "Re-Texture Walls", edit<ReTextureWalls>),
+    item("&Textures", "ReTextureCeilings2", "Re-Texture Ceilings", edit<ReTextureCeilings>),
+    separator("&Textures"),
+    item("&Textures", "PutfloortextureTriangle21", "Put Floor Texture Triangle#1",
+         put_texture<TextureTriangle::kFloor1>),
+    item("&Textures", "PutFloorTextureTriangle22", "Put Floor Texture Triangle#2",
+         put_texture<TextureTriangle::kFloor2>),
+    item("&Textures", "PutCeilingTextureTriangle11", "Put Ceiling Texture Triangle#1",
+         put_texture<TextureTriangle::kCeiling1>),
+    item("&Textures", "PutCeilingTextureTriangle12", "Put Ceiling Texture Triangle#2",
+         put_texture<TextureTriangle::kCeiling2>),
+    separator("&Textures"),
+    check("&Textures", "Front1", "Apply texture at Front", K(Qt::CTRL | Qt::Key_F1), "",
+          applies_texture_at<kWallFront>, apply_texture_at<kWallFront>),
+    check("&Textures", "ApplytextureatBack1", "Apply texture at Back", K(Qt::CTRL | Qt::Key_F2),
+          "", applies_texture_at<kWallBack>, apply_texture_at<kWallBack>),
+    check("&Textures", "ApplytextureatLeft1", "Apply texture at Left", K(Qt::CTRL | Qt::Key_F3),
+          "", applies_texture_at<kWallLeft>, apply_texture_at<kWallLeft>),
+    check("&Textures", "ApplytextureatRightFront1", "Apply texture at Right",
+          K(Qt::CTRL | Qt::Key_F4), "", applies_texture_at<kWallRight>,
+          apply_texture_at<kWallRight>),
 
-    {"&Help", "keysGuide1", "&Readme File", K(Qt::Key_F1), false, "", nullptr,
-     [](TForm1& f, bool) { f.keysGuide1Click(); }},
-    {"&Help",
-     "KeysGuide2",
-     "Keys Guide",
-     {},
-     false,
-     "",
-     nullptr,
-     [](TForm1& f, bool) { f.KeysGuide2Click(); }},
-    {"&Help",
-     "Credits1",
-     "&About...",
-     {},
-     false,
-     "",
-     nullptr,
-     [](TForm1& f, bool) { f.Credits1Click(); }},
-    {"&Help", "Language1", "Language"},
+    keyed("&Help", "keysGuide1", "&Readme File", K(Qt::Key_F1),
+          form_command<&TForm1::keysGuide1Click>),
+    item("&Help", "KeysGuide2", "Keys Guide", form_command<&TForm1::KeysGuide2Click>),
+    item("&Help", "Credits1", "&About...", form_command<&TForm1::Credits1Click>),
+    item("&Help", "Language1", "Language"),
 };
+// clang-format on
 
 const char* kCommandIndex = "command";
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <cstring>
@@ -307,6 +308,25 @@ TEST_F(FileMenu, UndoAndRedoFromTheEditMenuTakeTheCurrentRoomBackAndForth) {
     EXPECT_TRUE(form->isWindowModified());
     action(*form, "Redo1")->trigger();
     EXPECT_EQ(room.sector(2, 2).floor_raise, before + 3);
+}
+
+TEST_F(FileMenu, EditRoomsAndTexturesItemsChangeTheDocumentThroughTheCore) {
+    auto form = open(sample("sample.rmw"));
+    EditContext ctx = form->edit_context();
+    form->tools().top_floor = 7;
+    QKeyEvent ctrl_t(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier);
+    form->panel().OnKeyDown(&ctrl_t);  // Ctrl+T typed in the view: "Re-Texture Room"
+    EXPECT_EQ(current_room(ctx).sector(3, 3).floor_texture, 7);
+    EXPECT_EQ(current_room(ctx).default_floor_texture, 7);
+    EXPECT_TRUE(form->isWindowModified());
+
+    const int room = form->document().current_room;
+    const int neighbour = room == 1 ? 2 : 1;
+    form->scene().neighbour_room = neighbour;
+    action(*form, "SendtoRight1")->trigger();
+    EXPECT_EQ(form->document().current_room, room);
+    const Room& beside = form->document().room(neighbour);
+    EXPECT_EQ(form->document().room(room).pos_x, beside.pos_x + beside.columns - 2);
 }
 
 TEST_F(FileMenu, EveryItemOfTheMenuIsThereWithItsShortcutAndThoseOfLaterWorkDisabled) {
