@@ -194,4 +194,13 @@ int32_t find_mesh_by_offset(const Tmesh_list& list, int32_t offset) {
     return static_cast<int32_t>(it - list.meshes.begin());
 }
 
+int32_t static_mesh_entry(const Tmesh_list& list, const Ttrlevel& level, int kind) {
+    if (kind < 0 || kind >= level.num_static_meshes ||
+        static_cast<size_t>(kind) >= level.static_meshes.size())
+        return -1;
+    const size_t pointer = level.static_meshes[static_cast<size_t>(kind)].mesh;
+    if (pointer >= list.pointer_to_mesh.size()) return -1;
+    return list.pointer_to_mesh[pointer];
+}
+
 }  // namespace rw

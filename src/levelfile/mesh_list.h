@@ -54,6 +54,10 @@ void mesh_bounds(Tmesh_list& list, int index);
 // The entry whose data starts at `offset`, or 0 when none does.
 int32_t find_mesh_by_offset(const Tmesh_list& list, int32_t offset);
 
+// The entry that draws static mesh kind `kind` (an index of the level's static meshes), or -1
+// when the level has no such kind or its mesh pointer lies outside the pointer table.
+int32_t static_mesh_entry(const Tmesh_list& list, const Ttrlevel& level, int kind);
+
 // A mesh vertex in view units: x / 100, -y / 100, -z / 100.
 inline std::array<double, 3> mesh_view_units(const std::array<int16_t, 3>& v) {
     return {v[0] / 100.0, -v[1] / 100.0, -v[2] / 100.0};

@@ -11,7 +11,6 @@ namespace {
 // Each viewport gets its own list number; the views share lists, so numbers must not repeat.
 int32_t g_list_counter = 0;
 
-constexpr double kFieldOfView = 45.0;
 constexpr double kNearPlane = 0.1;
 constexpr double kFarPlane = 100.0;
 constexpr double kPickRegion = 0.09;
@@ -100,7 +99,7 @@ void TGLViewport::SetTextureFilter(int kind) {
 void TGLViewport::perspective() {
     const int h = panel_ != nullptr ? std::max(panel_->panel_height(), 1) : 1;
     const int w = panel_ != nullptr ? panel_->panel_width() : 1;
-    gl->perspective(kFieldOfView, static_cast<double>(w) / h, kNearPlane, kFarPlane);
+    gl->perspective(kViewFieldOfView, static_cast<double>(w) / h, kNearPlane, kFarPlane);
 }
 
 void TGLViewport::SetProjection() {

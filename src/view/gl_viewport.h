@@ -109,5 +109,7 @@ class TGLViewport {
 int32_t nearest_hit_name(std::span<const uint32_t> buffer, int hits);
 
 inline constexpr int kSelectionBufferSize = 256;
+// The vertical angle every view sees, in degrees.
+inline constexpr double kViewFieldOfView = 45.0;
 
 }  // namespace rw

@@ -144,6 +144,27 @@ TEST(BuildMeshList, MapsEachMeshPointerToTheEntryStartingThere) {
     EXPECT_EQ(find_mesh_by_offset(list, 61), 0);
 }
 
+TEST(StaticMeshEntry, FollowsTheKindsMeshPointerAndRefusesKindsAndPointersBeyondTheTables) {
+    ByteBuilder b;
+    put_mesh(b, small_mesh(), kTR4);
+    put_mesh(b, small_mesh(), kTR4);
+    Ttrlevel level;
+    Tmesh_list list;
+    build_mesh_list(list, level_with(level, kTR4, b.data(), {60, 0}));
+    level.set_num_static_meshes(3);
+    level.static_meshes[0].mesh = 0;
+    level.static_meshes[1].mesh = 1;
+    level.static_meshes[2].mesh = 2;  // no such pointer
+    const struct {
+        int kind;
+        int32_t entry;
+    } cases[] = {{0, 1}, {1, 0}, {2, -1}, {3, -1}, {-1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(static_mesh_entry(list, level, c.kind), c.entry);
+    }
+}
+
 TEST(MeshBounds, BoxAndCenteringComeFromTheVerticesTheFacesUse) {
     MeshParts m;
     m.vertices = {{-200, 50, 100}, {600, -150, 300}, {0, 0, 0}, {5000, 5000, 5000}};
