@@ -15,6 +15,7 @@
 #include <numbers>
 
 #include "document/geometry_tools.h"
+#include "document/static_mesh_manager.h"
 #include "shell/main_form.h"
 #include "shell/spin_range.h"
 #include "view/mesh_drawing.h"
@@ -247,15 +248,18 @@ void Tfstatic_mesh::EnabledClick() {
 }
 
 void Tfstatic_mesh::ReplaceClick() {
-    // The ornament operations of the editing core come next.
+    EditContext c = ctx();
+    apply(ReplaceOrnament(c));
 }
 
 void Tfstatic_mesh::RotateClick() {
-    // The ornament operations of the editing core come next.
+    EditContext c = ctx();
+    apply(RotateOrnament(c));
 }
 
 void Tfstatic_mesh::DeleteClick() {
-    // The ornament operations of the editing core come next.
+    EditContext c = ctx();
+    apply(DeleteOrnament(c));
 }
 
 }  // namespace rw

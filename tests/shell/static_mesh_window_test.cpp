@@ -126,5 +126,43 @@ TEST_F(StaticMeshWindow, AnOrnamentLoadedIntoTheToolValuesIsShownAndItsMeshCentr
     EXPECT_NE(window->preview().bounds_max, before);
 }
 
+TEST_F(StaticMeshWindow, ReplaceRotateAndDeleteWorkOnTheCurrentRoomsCurrentOrnament) {
+    Room& room = form->document().room(form->document().current_room);
+    ASSERT_GE(room.ornament_count, 2);
+    ASSERT_EQ(room.current_ornament, 1);
+    const int count = room.ornament_count;
+    const Ornament last = room.ornaments[static_cast<size_t>(count - 1)];
+    auto button = [&](const char* caption) {
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->text() == caption) return b;
+        ADD_FAILURE() << caption;
+        return static_cast<QPushButton*>(nullptr);
+    };
+
+    click_line(window->mesh_list(), 3);
+    QSpinBox* high = window->high_spin();
+    high->setFocus();
+    high->selectAll();
+    QTest::keyClicks(high, "2");
+    QTest::mouseClick(button("Replace"), Qt::LeftButton);
+    EXPECT_EQ(room.ornaments[0].mesh, 3);
+    EXPECT_EQ(room.ornaments[0].lift, 2);
+    EXPECT_EQ(room.ornaments[0].rotation, 0);
+
+    // Eight turns of 45 degrees come back to where they started.
+    for (int turn = 1; turn <= 8; ++turn) {
+        QTest::mouseClick(button("Rotate"), Qt::LeftButton);
+        EXPECT_EQ(room.ornaments[0].rotation, turn % 8);
+        EXPECT_EQ(form->tools().ornament_rotation, turn % 8);
+    }
+
+    // The last ornament takes the deleted one's place.
+    QTest::mouseClick(button("Delete"), Qt::LeftButton);
+    EXPECT_EQ(room.ornament_count, count - 1);
+    EXPECT_EQ(room.ornaments[0].mesh, last.mesh);
+    EXPECT_EQ(room.ornaments[0].row, last.row);
+    EXPECT_EQ(room.ornaments[0].column, last.column);
+}
+
 }  // namespace
 }  // namespace rw
