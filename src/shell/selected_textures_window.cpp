@@ -85,9 +85,4 @@ void TFtextures::refresh() {
     }
 }
 
-void TFtextures::BaseLevelChanged() {
-    EditContext context = ctx();
-    apply(SelectDefaultTextures(context));
-}
-
 }  // namespace rw

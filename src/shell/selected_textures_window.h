@@ -14,8 +14,8 @@ class TFtextures : public ToolWindow {
   public:
     explicit TFtextures(TForm1& form);
 
+    // Also shows a new base level: its texture count and pictures.
     void refresh() override;
-    void BaseLevelChanged() override;
 
     // Handlers: spin edit k's value becomes the texture of its slot.
     void SpinEdit1Change() { texture_changed(0); }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
 
@@ -84,7 +86,12 @@ TEST_F(TexturePanel, TheFourMouseButtonsSendTheCellUnderTheClickToTheSelectedTex
 
 TEST_F(TexturePanel, HoverShowsTheTextureNumberAndAClickOffEveryCellSelectsNothing) {
     QLabel* picture = window->picture(0);
-    QTest::mouseMove(picture, cell_middle(0, 1));
+    // Sent straight to the picture: the display is shared with other tests, whose pointer
+    // moves may reach this window through the event loop.
+    const QPointF at = cell_middle(0, 1);
+    QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
     const int texture = texture_of_cell(0, 1);
     EXPECT_EQ(window->windowTitle(), QString("TEXTURA# %1").arg(texture));
     EXPECT_EQ(window->hovered_texture(), texture);
