@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/edit_menu.h"
+#include "document/room_manager.h"
 #include "document/rooms_menu.h"
 #include "document/textures_menu.h"
 #include "document/undo.h"
@@ -167,8 +168,9 @@ const MenuCommand kCommands[] = {
 
     keyed("&Rooms", "AddRoom1", "&Add Room", K(Qt::SHIFT | Qt::Key_Insert)),
     keyed("&Rooms", "EditProperties1", "&Edit Properties", K(Qt::CTRL | Qt::Key_Insert)),
-    keyed("&Rooms", "DeleteRoom1", "&Delete Room", K(Qt::CTRL | Qt::Key_Delete)),
-    keyed("&Rooms", "Clone1", "&Clone Room", K(Qt::CTRL | Qt::Key_L)),
+    keyed("&Rooms", "DeleteRoom1", "&Delete Room", K(Qt::CTRL | Qt::Key_Delete),
+          edit<DeleteRoom>),
+    keyed("&Rooms", "Clone1", "&Clone Room", K(Qt::CTRL | Qt::Key_L), edit<CloneRoom>),
     separator("&Rooms"),
     item("&Rooms", "SendtoFront1", "Send to &Front", send_to<SendSide::kFront>),
     item("&Rooms", "SendtoBack1", "Send to &Back", send_to<SendSide::kBack>),

@@ -329,6 +329,21 @@ TEST_F(FileMenu, EditRoomsAndTexturesItemsChangeTheDocumentThroughTheCore) {
     EXPECT_EQ(form->document().room(room).pos_x, beside.pos_x + beside.columns - 2);
 }
 
+TEST_F(FileMenu, DeleteAndCloneRoomFromTheRoomsMenu) {
+    auto form = open(sample("sample.rmw"));
+    const int rooms = form->document().room_count;
+    action(*form, "Clone1")->trigger();
+    EXPECT_EQ(form->document().room_count, rooms + 1);
+    dialogs->confirm_answer = false;
+    action(*form, "DeleteRoom1")->trigger();
+    EXPECT_EQ(form->document().room_count, rooms + 1);
+    dialogs->confirm_answer = true;
+    action(*form, "DeleteRoom1")->trigger();
+    EXPECT_EQ(form->document().room_count, rooms);
+    EXPECT_EQ(dialogs->questions.size(), 2u);
+    EXPECT_TRUE(is_live_room(form->document(), form->document().current_room));
+}
+
 TEST_F(FileMenu, EveryItemOfTheMenuIsThereWithItsShortcutAndThoseOfLaterWorkDisabled) {
     auto form = open("");
     const struct {
