@@ -397,6 +397,7 @@ bool TForm1::SaveAs1Click() {
     }
     editor_state_->project_path = file;
     UpdateCaption();
+    AddRecentFile(file);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "gl_test_environment.h"
+#include "scripted_dialogs.h"
 #include "shell/editor_settings.h"
 #include "shell/main_form.h"
 #include "shell/tool_window.h"
@@ -200,6 +201,22 @@ TEST_F(EditorSettings, RecentFilesComeBackInTheirOrderAndPathsDifferingInCaseSta
     EXPECT_EQ(third.recent_files(),
               (std::vector<std::string>{"/p/four.rmw", "/p/two.rmw", "/p/three.rmw", "/p/level.rmw",
                                         "/p/Level.rmw"}));
+}
+
+TEST_F(EditorSettings, ProjectsSavedAsOrOpenedJoinTheRecentFilesAtTheTop) {
+    auto scripted = std::make_unique<test::ScriptedDialogs>();
+    test::ScriptedDialogs& dialogs = *scripted;
+    TForm1 form(EditorOptions{}, std::move(scripted));
+    const std::string a = dir.path("a.rmw"), b = dir.path("b.rmw");
+    dialogs.files_to_save = {a, b};
+    ASSERT_TRUE(form.SaveAs1Click());
+    ASSERT_TRUE(form.SaveAs1Click());
+    EXPECT_EQ(form.recent_files(), (std::vector<std::string>{b, a}));
+    ASSERT_TRUE(form.OpenProject(a));
+    EXPECT_EQ(form.recent_files(), (std::vector<std::string>{a, b}));
+    // A file that cannot be read does not join the list.
+    EXPECT_FALSE(form.OpenProject(dir.path("absent.rmw")));
+    EXPECT_EQ(form.recent_files(), (std::vector<std::string>{a, b}));
 }
 
 TEST_F(EditorSettings, RecentCountsBeyondTheListOrBelowZeroAreHeldWithinIt) {
