@@ -1,10 +1,14 @@
-// Saving and loading a full project against the floor of the same work: one zlib compress2 at
-// level 9 and one uncompress of the same content bytes. Prints both times and their ratio.
+// Saving and loading a full project against the floor of the same work, compared like with like
+// in the same run: in memory (the writer, the ZLIB form and the reader, no files) against one
+// zlib compress2 at level 9 and one uncompress of the same content; through files (saved with a
+// flush and a rename, loaded from disk) against the same zlib work plus a plain write, flushed,
+// and read of the stored bytes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,6 +19,7 @@
 #include "bench_temp_folder.h"
 #include "document/editor_state.h"
 #include "document/project_file.h"
+#include "plain_file.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -84,8 +89,75 @@ std::vector<uint8_t> content_of(const rw::LevelDocument& doc) {
 
 using rw::bench::TempFolder;
 
-void BM_ProjectWriteAndRead(benchmark::State& state) {
-    const TempFolder folder("bench");
+// A project's content as stored: the ZLIB form of what the writer wrote, in one block.
+std::vector<uint8_t> stored_form(const uint8_t* content, size_t size) {
+    const rw::ZlibForm form = rw::zf_zlib_form(content, size, "bench.rmw");
+    std::vector<uint8_t> stored(form.header.size() + form.packed.size);
+    std::memcpy(stored.data(), form.header.data(), form.header.size());
+    std::memcpy(stored.data() + form.header.size(), form.packed.data, form.packed.size);
+    return stored;
+}
+
+// ---- in memory: the writer and reader with the block file stream's ZLIB form, no files ----
+
+void BM_ProjectInMemory(benchmark::State& state) {
+    auto loaded = std::make_unique<rw::LevelDocument>();
+    for (auto _ : state) {
+        rw::TZfile out;
+        rw::zf_rewrite(out, 1);
+        rw::WriteProjectStream(document(), out);
+        const auto stored = stored_form(out.buffer, static_cast<size_t>(out.size));
+        rw::zf_close(out, false);
+        rw::TZfile in;
+        rw::zf_assign(in, "bench.rmw");
+        rw::zf_reset_from_bytes(in, stored.data(), static_cast<int32_t>(stored.size()), 1,
+                                rw::kMaxProjectContentSize);
+        if (rw::ReadProjectStream(*loaded, in, nullptr) != 0) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(loaded->room_count);
+    }
+}
+
+// The same content's zlib work: one compress2 at level 9 and one uncompress.
+class ZlibWork {
+  public:
+    explicit ZlibWork(const std::vector<uint8_t>& content)
+        : content_(content),
+          packed_(compressBound(static_cast<uLong>(content.size()))),
+          unpacked_(content.size()) {}
+
+    // Returns why it failed, or null.
+    const char* run() {
+        uLongf packed_size = static_cast<uLongf>(packed_.size());
+        if (compress2(packed_.data(), &packed_size, content_.data(),
+                      static_cast<uLong>(content_.size()), 9) != Z_OK) {
+            return "compress2 failed";
+        }
+        uLongf unpacked_size = static_cast<uLongf>(unpacked_.size());
+        if (uncompress(unpacked_.data(), &unpacked_size, packed_.data(), packed_size) != Z_OK ||
+            unpacked_size != content_.size()) {
+            return "uncompress failed";
+        }
+        benchmark::DoNotOptimize(unpacked_.data());
+        return nullptr;
+    }
+
+  private:
+    const std::vector<uint8_t>& content_;
+    std::vector<uint8_t> packed_, unpacked_;
+};
+
+void BM_ZlibFloor(benchmark::State& state) {
+    const auto content = content_of(document());
+    ZlibWork work(content);
+    for (auto _ : state) {
+        if (const char* failure = work.run()) state.SkipWithError(failure);
+    }
+}
+
+// ---- through files: saving (written, flushed, renamed) and loading from disk ----
+
+void BM_ProjectFiles(benchmark::State& state) {
+    const TempFolder folder("project-bench");
     const std::string file = (folder.path / "bench.rmw").string();
     auto loaded = std::make_unique<rw::LevelDocument>();
     for (auto _ : state) {
@@ -93,43 +165,41 @@ void BM_ProjectWriteAndRead(benchmark::State& state) {
         if (rw::ReadProjectFile(*loaded, file, nullptr) != 0) state.SkipWithError("refused");
         benchmark::DoNotOptimize(loaded->room_count);
     }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<int64_t>(content_of(document()).size()));
 }
 
-void BM_ZlibCompressAndUncompress(benchmark::State& state) {
+// The same zlib work, and a plain write, flushed, and read of the stored file's bytes.
+void BM_FileFloor(benchmark::State& state) {
+    const TempFolder folder("project-bench-floor");
+    const std::string file = (folder.path / "plain.bin").string();
     const auto content = content_of(document());
-    std::vector<uint8_t> packed(compressBound(static_cast<uLong>(content.size())));
-    std::vector<uint8_t> unpacked(content.size());
+    const auto stored = stored_form(content.data(), content.size());
+    ZlibWork work(content);
+    std::vector<uint8_t> back;
     for (auto _ : state) {
-        uLongf packed_size = static_cast<uLongf>(packed.size());
-        if (compress2(packed.data(), &packed_size, content.data(),
-                      static_cast<uLong>(content.size()), 9) != Z_OK) {
-            state.SkipWithError("compress2 failed");
+        if (const char* failure = work.run()) state.SkipWithError(failure);
+        try {
+            rw::bench::write_and_read_plain(file, stored, back);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
         }
-        uLongf unpacked_size = static_cast<uLongf>(unpacked.size());
-        if (uncompress(unpacked.data(), &unpacked_size, packed.data(), packed_size) != Z_OK) {
-            state.SkipWithError("uncompress failed");
-        }
-        benchmark::DoNotOptimize(unpacked.data());
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(content.size()));
 }
 
-BENCHMARK(BM_ProjectWriteAndRead)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_ZlibCompressAndUncompress)->Unit(benchmark::kMillisecond)->Repetitions(5);
+void runs(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_ZlibFloor)->Apply(runs);
+BENCHMARK(BM_ProjectInMemory)->Apply(runs);
+BENCHMARK(BM_FileFloor)->Apply(runs);
+BENCHMARK(BM_ProjectFiles)->Apply(runs);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return rw::bench::run_with_ratios(argc, argv, [](const rw::bench::RatioReporter& reporter) {
-        const auto ours = reporter.times("BM_ProjectWriteAndRead");
-        const auto floor = reporter.times("BM_ZlibCompressAndUncompress");
-        if (!ours || !floor) return;
-        std::printf(
-            "project write+read: real %.1f ms, cpu %.1f ms; zlib compress2(9)+uncompress: real "
-            "%.1f ms, cpu %.1f ms; ratio real %.3f, cpu %.3f\n",
-            ours->real, ours->cpu, floor->real, floor->cpu, ours->real / floor->real,
-            ours->cpu / floor->cpu);
+    return rw::bench::run_with_ratios(argc, argv, [](const rw::bench::RatioReporter& r) {
+        std::printf("\nRatios measured in this run (real time):\n");
+        r.print_ratio("project in memory / zlib work", "BM_ProjectInMemory", "BM_ZlibFloor");
+        r.print_ratio("project files / zlib + plain file write+read", "BM_ProjectFiles",
+                      "BM_FileFloor");
     });
 }

@@ -195,6 +195,15 @@ bool zf_is_zlib_form(const uint8_t* data, size_t length) {
            std::memcmp(data, kZlibMagic.data(), kZlibMagic.size()) == 0;
 }
 
+ZlibForm zf_zlib_form(const uint8_t* data, size_t size, const std::string& path) {
+    ZlibForm form;
+    form.packed = deflate_raw_block(data, size, path);
+    std::memcpy(form.header.data(), kZlibMagic.data(), kZlibMagic.size());
+    store_le<uint32_t>(form.header.data() + 4, static_cast<uint32_t>(form.packed.size));
+    store_le<uint32_t>(form.header.data() + 8, static_cast<uint32_t>(size));
+    return form;
+}
+
 void zf_reserve(TZfile& f, int32_t capacity) {
     if (capacity <= f.capacity) return;
     void* p = std::realloc(f.buffer, static_cast<size_t>(capacity));
@@ -287,12 +296,9 @@ void zf_close(TZfile& f, bool write_back) {
     if (write_back && f.os_file) {
         const auto size = static_cast<size_t>(f.size);
         if (f.compressed) {
-            const RawBlock packed = deflate_raw_block(f.buffer, size, f.file_name);
-            uint8_t header[kZlibHeaderSize];
-            std::memcpy(header, kZlibMagic.data(), 4);
-            store_le<uint32_t>(header + 4, static_cast<uint32_t>(packed.size));
-            store_le<uint32_t>(header + 8, static_cast<uint32_t>(size));
-            store_atomically(f.file_name, header, sizeof header, packed.data, packed.size);
+            const ZlibForm form = zf_zlib_form(f.buffer, size, f.file_name);
+            store_atomically(f.file_name, form.header.data(), form.header.size(), form.packed.data,
+                             form.packed.size);
         } else {
             store_atomically(f.file_name, nullptr, 0, f.buffer, size);
         }

@@ -3,9 +3,13 @@
 // ZLIB form, inflates) the entire file; reads and writes are memory copies at a position;
 // closing with write-back stores the whole buffer in one go, plain or in the ZLIB form.
 
+#include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "levelfile/zlib_block.h"
 
 namespace rw {
 
@@ -65,6 +69,13 @@ void zf_close(TZfile& f, bool write_back);
 
 // Whether bytes of a file are in the ZLIB form: more than the header, starting with "ZLIB".
 bool zf_is_zlib_form(const uint8_t* data, size_t length);
+
+// The ZLIB form of some content, as zf_close stores it: the header, then the deflated stream.
+struct ZlibForm {
+    std::array<uint8_t, kZlibHeaderSize> header{};
+    RawBlock packed;
+};
+ZlibForm zf_zlib_form(const uint8_t* data, size_t size, const std::string& path);
 
 // Makes room for at least `capacity` bytes, so that a writer that knows roughly how much it will
 // write grows the buffer once.
