@@ -7,7 +7,9 @@ scripts/install-deps.sh
 
 # The OpenGL tests need a display: every run gets its own virtual one, drawn by Mesa. Each test
 # is a process of its own; without -noreset the server resets whenever the last of them
-# disconnects, and a test connecting during that reset is refused.
+# disconnects, and a test connecting during that reset is refused. They must not skip themselves
+# for want of it here: a missing display fails them.
+export RW_REQUIRE_DISPLAY=1
 run_tests() {
     (cd "build/$1" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j2)
 }
