@@ -6,6 +6,7 @@
 #include <string>
 
 #include "builder/game_units.h"
+#include "levelfile/colour15.h"
 
 namespace rw {
 
@@ -102,9 +103,8 @@ void convert_level_data(Ttrlevel& level) {
                 continue;
             }
             const int shade = 31 - (static_cast<uint16_t>(v.lighting) >> 8);
-            const int colour =
-                version >= kTR4 && water ? shade * 32 + shade : shade * 1024 + shade * 32 + shade;
-            v2.lighting2 = static_cast<uint16_t>(colour & 0xFFFF);
+            v2.lighting2 = version >= kTR4 && water ? colour15(0, shade, shade)
+                                                    : colour15(shade, shade, shade);
             v2.attributes = water ? 0x6010 : 0x0010;
             if ((room.room_flags[0] & 0x80) != 0) v2.attributes |= 0x2000;
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "builder/game_units.h"
+#include "levelfile/colour15.h"
 
 namespace rw {
 
@@ -40,9 +41,9 @@ bool place_room_static(Ttrlevel& level, int n, const StaticPlacement& p) {
         tr_room_static1& st = room.room_statics1[k];
         st = {low32(x), low32(y), low32(z), rotation, static_cast<uint16_t>(red * 256), p.mesh_id};
     } else {
-        const int64_t intensity =
-            level.game_version == kTR2 ? red * 256 : blue * 1024 + green * 32 + red;
-        const auto intensity1 = static_cast<uint16_t>(intensity & 0xFFFF);
+        // An ornament's colour is stored blue first: blue in the top field, red in the bottom.
+        const uint16_t intensity1 = level.game_version == kTR2 ? static_cast<uint16_t>(red * 256)
+                                                               : colour15(blue, green, red);
         const uint16_t intensity2 = level.game_version == kTR5 ? 1 : intensity1;
         room.room_statics[k] = {low32(x),   low32(y),   low32(z), rotation,
                                 intensity1, intensity2, p.mesh_id};

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "levelfile/colour15.h"
 #include "levelfile/little_endian.h"
 
 namespace rw {
@@ -104,8 +105,7 @@ void Bitmap::set_pixel(int x, int y, Rgb c) {
             p[0] = nearest_index(palette_, c);
             break;
         case PixelFormat::k15:
-            store_le<uint16_t>(
-                p, static_cast<uint16_t>(((c.r >> 3) << 10) | ((c.g >> 3) << 5) | (c.b >> 3)));
+            store_le<uint16_t>(p, colour15_of_channels(c.r, c.g, c.b));
             break;
         case PixelFormat::k16:
             store_le<uint16_t>(

@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "levelfile/colour15.h"
 #include "levelfile/little_endian.h"
 #include "levelfile/troom.h"
 #include "levelfile/zfile.h"
@@ -98,8 +99,7 @@ void derive_older_forms(troom& room) {
         const uint8_t light = light_of_colour(v5.red, v5.green, v5.blue);
         v.lighting =
             static_cast<int16_t>((static_cast<uint16_t>(v.lighting) & 0x00FF) | light << 8);
-        v2.lighting2 =
-            static_cast<uint16_t>((v5.red / 8) * 1024 + (v5.green / 8) * 32 + v5.blue / 8);
+        v2.lighting2 = colour15_of_channels(v5.red, v5.green, v5.blue);
     }
     for (size_t i = 0; i < room.num_rectangles; ++i)
         room.rectangles[i] = {room.rectangles5[i].vertices, room.rectangles5[i].texture};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "levelfile/colour15.h"
 #include "levelfile/geometry_pool.h"
 #include "levelfile/level_reader.h"
 
@@ -22,7 +23,7 @@ int16_t whole_coordinate(float f) {
 }
 
 uint16_t colour15(const tr5_vertex& v) {
-    return static_cast<uint16_t>((v.red / 8) * 1024 + (v.green / 8) * 32 + v.blue / 8);
+    return colour15_of_channels(v.red, v.green, v.blue);
 }
 
 // The room vertex of each layer vertex, layer after layer.
