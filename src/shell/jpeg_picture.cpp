@@ -32,22 +32,15 @@ void jump_back(j_common_ptr info) {
 
 void keep_quiet(j_common_ptr) {}
 
-// Decodes into rows that are allocated before the jump point, so nothing with a destructor is
-// skipped by a jump. Returns false after a fatal error; `info` is then to be destroyed.
-bool decode_rows(jpeg_decompress_struct& info, JumpingErrors& errors,
-                 std::span<const uint8_t> bytes, Bitmap& picture, std::string& error) {
-    if (setjmp(errors.back) != 0) {
-        error = errors.message;
-        return false;
-    }
+enum class Decoded { kWhole, kTooLarge, kFailed };
+
+// Everything that can jump back, below the jump point of decode_rows. The rows are allocated
+// here, after it, but only the bitmap owns them and it outlives the jump.
+Decoded decode_into(jpeg_decompress_struct& info, std::span<const uint8_t> bytes, Bitmap& picture) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (int64_t{info.image_width} * info.image_height > kJpegMaxPixels) {
-        error = "picture of " + std::to_string(info.image_width) + " x " +
-                std::to_string(info.image_height) + " pixels is too large";
-        return false;
-    }
+    if (int64_t{info.image_width} * info.image_height > kJpegMaxPixels) return Decoded::kTooLarge;
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     picture.set_size(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
@@ -56,7 +49,15 @@ bool decode_rows(jpeg_decompress_struct& info, JumpingErrors& errors,
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
-    return true;
+    return Decoded::kWhole;
+}
+
+// The jump point alone: no object with a destructor lives in this frame, so none is skipped by
+// a jump and the compiler has nothing a jump could clobber. `info` is to be destroyed after.
+Decoded decode_rows(jpeg_decompress_struct& info, JumpingErrors& errors,
+                    std::span<const uint8_t> bytes, Bitmap& picture) {
+    if (setjmp(errors.back) != 0) return Decoded::kFailed;
+    return decode_into(info, bytes, picture);
 }
 
 // Turns the rows libjpeg wrote as red, green, blue into the bitmap's blue, green, red.
@@ -81,9 +82,14 @@ bool decode_jpeg(std::span<const uint8_t> bytes, Bitmap& picture, std::string& e
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = jump_back;
     errors.manager.output_message = keep_quiet;  // warnings of a damaged file: decode what is there
-    const bool decoded = decode_rows(info, errors, bytes, picture, error);
+    const Decoded decoded = decode_rows(info, errors, bytes, picture);
+    if (decoded == Decoded::kFailed) error = errors.message;
+    if (decoded == Decoded::kTooLarge) {
+        error = "picture of " + std::to_string(info.image_width) + " x " +
+                std::to_string(info.image_height) + " pixels is too large";
+    }
     jpeg_destroy_decompress(&info);
-    if (!decoded) {
+    if (decoded != Decoded::kWhole) {
         picture = Bitmap(0, 0, PixelFormat::k24);
         return false;
     }
