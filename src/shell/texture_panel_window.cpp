@@ -10,10 +10,10 @@
 #include <QShowEvent>
 #include <QStyle>
 
-#include "document/selected_textures.h"
-#include "levelfile/texture_panel.h"
+#include "document/texture_panel_window.h"
 #include "shell/bitmap_image.h"
 #include "shell/main_form.h"
+#include "shell/mouse_buttons.h"
 
 namespace rw {
 
@@ -31,9 +31,7 @@ class PanelPicture : public QLabel {
         window_.ImageMouseMove(k_, p.x(), p.y());
     }
     void mousePressEvent(QMouseEvent* event) override {
-        MouseButton button = MouseButton::kMiddle;
-        if (event->button() == Qt::LeftButton) button = MouseButton::kLeft;
-        if (event->button() == Qt::RightButton) button = MouseButton::kRight;
+        const TextureClickButton button = texture_click_button(event->button());
         const QPoint p = event->position().toPoint();
         window_.ImageMouseDown(k_, button, event->modifiers().testFlag(Qt::ShiftModifier), p.x(),
                                p.y());
@@ -48,22 +46,6 @@ namespace {
 
 constexpr const char* kPanelCaptions[] = {"64x64", "64x48", "64x32", "64x16"};
 constexpr int kTop = 20;  // the window's top when shown
-
-// The 1-based texture number of the cell under (x, y), or 0 over no cell.
-int texture_number_at(const tpanel_texture& panel, int x, int y) {
-    const int n = panel_texture_at(x, y, panel);
-    if (n < 1 || n > panel.entry_count) return 0;
-    return panel.entries[static_cast<size_t>(n - 1)] + 1;
-}
-
-// Left and right buttons choose the floor's textures, with Shift the ceiling's.
-void select_texture(ToolValues& tools, MouseButton button, bool shift, int texture) {
-    if (button == MouseButton::kMiddle) return;
-    const bool left = button == MouseButton::kLeft;
-    const TextureSlot slot = shift ? (left ? TextureSlot::kTopCeiling : TextureSlot::kWallCeiling)
-                                   : (left ? TextureSlot::kTopFloor : TextureSlot::kWallFloor);
-    selected_texture(tools, slot) = texture;
-}
 
 }  // namespace
 
@@ -117,20 +99,16 @@ void TFpanel1::BaseLevelChanged() {
 }
 
 void TFpanel1::ImageMouseMove(int k, int x, int y) {
-    const int n = texture_number_at(form_.base_view().panels[static_cast<size_t>(k)], x, y);
-    if (n < 1) return;
-    hovered_ = n;
-    setWindowTitle(QString("TEXTURA# %1").arg(n));
+    const tpanel_texture& panel = form_.base_view().panels[static_cast<size_t>(k)];
+    const std::optional<std::string> caption = PanelHoverCaption(panel, x, y);
+    if (!caption) return;
+    hovered_ = PanelTextureNumber(panel, x, y);
+    setWindowTitle(QString::fromStdString(*caption));
 }
 
-void TFpanel1::ImageMouseDown(int k, MouseButton button, bool shift, int x, int y) {
-    // The cell under the click, not the last one hovered: a click between cells selects nothing.
-    const int n = texture_number_at(form_.base_view().panels[static_cast<size_t>(k)], x, y);
-    if (n < 1) return;
-    select_texture(tools(), button, shift, n);
-    EditResult result;
-    result.refresh_tools = true;
-    apply(result);
+void TFpanel1::ImageMouseDown(int k, TextureClickButton button, bool shift, int x, int y) {
+    EditContext c = ctx();
+    apply(PanelMouseDown(c, form_.base_view().panels[static_cast<size_t>(k)], x, y, button, shift));
 }
 
 }  // namespace rw

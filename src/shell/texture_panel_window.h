@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "document/texture_panel_window.h"
 #include "shell/tool_window.h"
-#include "view/view_panel.h"
 
 class QLabel;
 class QScrollArea;
@@ -21,7 +21,7 @@ class TFpanel1 : public ToolWindow {
 
     // Handlers of panel k (0 = "64x64" .. 3 = "64x16"), at pixel (x, y) of its picture.
     void ImageMouseMove(int k, int x, int y);
-    void ImageMouseDown(int k, MouseButton button, bool shift, int x, int y);
+    void ImageMouseDown(int k, TextureClickButton button, bool shift, int x, int y);
     void CloseClick() { close(); }
 
     QScrollArea* scroll_area(int k) const { return areas_[static_cast<size_t>(k)]; }
