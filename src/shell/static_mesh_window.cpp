@@ -159,7 +159,7 @@ void Tfstatic_mesh::refresh() {
         show_in_range(SpinEdit4, t.blue, 0, kColourMaximum);
         alignment_->setCurrentIndex(
             t.alignment >= 0 && t.alignment < alignment_->count() ? t.alignment : -1);
-        enabled_->setChecked(ctx().scene.edit_mode == kStaticMeshMode);
+        enabled_->setChecked(form_.scene().edit_mode == kStaticMeshMode);
     }
     // An ornament loaded by a Ctrl+click brings its mesh into the preview.
     if (other_mesh) CenterClick();
@@ -168,18 +168,19 @@ void Tfstatic_mesh::refresh() {
 void Tfstatic_mesh::BaseLevelChanged() {
     const int count = std::max(form_.base_level().num_static_meshes, 0);
     ToolValues& t = tools();
+    t.mesh_count = count;
+    // The line selected before stays when the new level has it; else the first line, so the
+    // preview and a click in static mesh mode have a mesh.
+    if (t.selected_mesh < 0 || t.selected_mesh >= count) t.selected_mesh = count > 0 ? 0 : -1;
     {
         const QSignalBlocker block(ListBox1);
         ListBox1->clear();
         for (int i = 0; i < count; ++i)
             ListBox1->addItem(QString("Static Mesh#%1").arg(i));
+        ListBox1->setCurrentRow(t.selected_mesh);
     }
-    t.mesh_count = count;
-    // The line selected before stays when the new level has it; else the first line, so the
-    // preview and a click in static mesh mode have a mesh.
-    if (t.selected_mesh < 0 || t.selected_mesh >= count) t.selected_mesh = count > 0 ? 0 : -1;
     refresh();
-    CenterClick();
+    CenterClick();  // also when no mesh is left: the old level's mesh must go
 }
 
 int Tfstatic_mesh::selected_entry() {
