@@ -147,8 +147,9 @@ void keep_owner(int fd, const std::string& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0) return;
     if (st.st_uid == ::geteuid() && st.st_gid == ::getegid()) return;
-    if (::fchown(fd, st.st_uid, st.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+    if (::fchown(fd, st.st_uid, st.st_gid) == 0) return;
+    // The owner may not be given; the group perhaps. Failing that too, the file stays ours.
+    [[maybe_unused]] const int group_given = ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
 }
 
 // The mkstemp pattern of the temporary file beside `target`. A long name is cut, so that a target
