@@ -27,3 +27,7 @@ done
 run mesh_file_fuzzer
 run mesh_list_fuzzer
 run script_fuzzer ../../fuzz/script_seeds -dict=../../fuzz/script.dict
+# The about box's picture, when the build made it, seeds the JPEG decoder.
+mkdir -p corpus/jpeg_fuzzer
+if [ -f bin/about.jpg ]; then cp -n bin/about.jpg corpus/jpeg_fuzzer/; fi
+run jpeg_fuzzer
