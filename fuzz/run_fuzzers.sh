@@ -3,12 +3,14 @@
 # (default 60). Needs the fuzz build in build/fuzz (see README). Each runs under a malloc limit
 # of a few hundred MB, so that a length read from a file and believed before its bytes are there
 # is reported at once, wherever memory is overcommitted or not; the largest honest allocation
-# (1024 rooms of a level, about 160 MB) stays below it. Findings land in build/fuzz/findings.
+# (1024 rooms of a level, about 160 MB) stays below it. Findings land in build/fuzz/findings;
+# a fuzzer that finds one does not stop the others, and the script then fails naming them.
 set -euo pipefail
 cd "$(dirname "$0")/../build/fuzz"
 seconds="${1:-60}"
 limits=(-malloc_limit_mb=512 -rss_limit_mb=2560)
 mkdir -p findings
+failed=()
 
 run() {
     local name="$1"
@@ -16,7 +18,7 @@ run() {
     mkdir -p "corpus/$name"
     echo "== $name"
     "bin/$name" "corpus/$name" "$@" -max_total_time="$seconds" \
-        -artifact_prefix="findings/$name-" "${limits[@]}"
+        -artifact_prefix="findings/$name-" "${limits[@]}" || failed+=("$name")
 }
 
 run project_fuzzer fuzz-seeds/project -max_len=1000000
@@ -31,3 +33,8 @@ run script_fuzzer ../../fuzz/script_seeds -dict=../../fuzz/script.dict
 mkdir -p corpus/jpeg_fuzzer
 if [ -f bin/about.jpg ]; then cp -n bin/about.jpg corpus/jpeg_fuzzer/; fi
 run jpeg_fuzzer
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "findings from: ${failed[*]} (see build/fuzz/findings)" >&2
+    exit 1
+fi
