@@ -1,12 +1,14 @@
 // The monkey test: random events on the real main window with all its tool windows, on the
 // sample project and its base level. Nothing may crash, hang, show a dialog no script can
 // answer or upset a sanitizer, and at the end the document saves and reads back to the same
-// bytes. CTest runs a short fixed-seed version; a long one takes its count and seed from
-// RW_MONKEY_EVENTS and RW_MONKEY_SEED.
+// bytes. CTest runs a short fixed-seed version; a long one takes its count and first seed from
+// RW_MONKEY_EVENTS and RW_MONKEY_SEED, and runs RW_MONKEY_RUNS seeds one after another.
 
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -65,10 +67,19 @@ struct WorkingFolder {
 struct Monkey : testing::Test {
     void SetUp() override { REQUIRE_DISPLAY(); }
 
-    // Runs the monkey with `defaults` (or the environment's seed and count) and checks the
-    // window survived it whole.
+    // Runs the monkey with `defaults` (or the environment's seed and count), for as many seeds
+    // as RW_MONKEY_RUNS asks.
     void run(test::MonkeyConfig defaults) {
-        const test::MonkeyConfig config = test::MonkeyConfigFromEnvironment(defaults);
+        test::MonkeyConfig config = test::MonkeyConfigFromEnvironment(defaults);
+        const char* runs_text = std::getenv("RW_MONKEY_RUNS");
+        const int runs = runs_text != nullptr ? std::max(1, std::atoi(runs_text)) : 1;
+        for (int run = 0; run < runs && !HasFailure(); ++run, ++config.seed)
+            run_once(config);
+    }
+
+    // One run on a fresh window; checks the window survived it whole.
+    void run_once(const test::MonkeyConfig& config) {
+        const test::TempDir dir;
         const std::string project = prepare_folder(dir);
         WorkingFolder working(dir.root());
         test::Monkey monkey(config, dir.root());
@@ -97,12 +108,10 @@ struct Monkey : testing::Test {
         EXPECT_EQ(test::read_file(saved), test::read_file(again)) << monkey.ReplayText();
         if (HasFailure()) std::cerr << monkey.ReplayText();
     }
-
-    test::TempDir dir;
 };
 
 TEST_F(Monkey, RandomEventsOnTheMainWindowLeaveADocumentThatSavesAndReadsBackTheSame) {
-    run({.seed = 12, .events = 600});
+    run({.seed = 12, .events = 1000});
 }
 
 }  // namespace
