@@ -3,44 +3,12 @@
 #include <algorithm>
 
 #include "document/geometry_tools.h"
-#include "document/sector_surface.h"
+#include "document/sector_halves.h"
 #include "document/sector_targets.h"
+#include "document/surface_fields.h"
 
 namespace rw {
 namespace {
-
-void copy_floor_block_fields(Sector& to, const Sector& from) {
-    to.floor_base = from.floor_base;
-    to.floor_raise = from.floor_raise;
-    to.floor_front = from.floor_front;
-    to.floor_back = from.floor_back;
-    to.floor_left = from.floor_left;
-    to.floor_right = from.floor_right;
-    to.floor_split = from.floor_split;
-    to.climb_front = from.climb_front;
-    to.climb_back = from.climb_back;
-    to.climb_left = from.climb_left;
-    to.climb_right = from.climb_right;
-    to.step_sound = from.step_sound;
-    to.death = from.death;
-    to.floor_texture = from.floor_texture;
-    to.floor_texture2 = from.floor_texture2;
-    to.floor_wall_front = from.floor_wall_front;
-}
-
-void copy_ceiling_block_fields(Sector& to, const Sector& from) {
-    to.ceiling_base = from.ceiling_base;
-    to.ceiling_raise = from.ceiling_raise;
-    to.ceiling_front = from.ceiling_front;
-    to.ceiling_back = from.ceiling_back;
-    to.ceiling_left = from.ceiling_left;
-    to.ceiling_right = from.ceiling_right;
-    to.ceiling_split = from.ceiling_split;
-    to.climb_ceiling = from.climb_ceiling;
-    to.ceiling_texture = from.ceiling_texture;
-    to.ceiling_texture2 = from.ceiling_texture2;
-    to.ceiling_wall_front = from.ceiling_wall_front;
-}
 
 bool is_grid_sector(int64_t c, int64_t r) {
     return c >= 1 && r >= 1 && c <= kGridSize && r <= kGridSize;
@@ -68,8 +36,8 @@ EditResult paste_block(EditContext& ctx, Copy copy) {
     for (int64_t tc = c, sc = block.column1; tc <= last_column; ++tc, ++sc) {
         for (int64_t tr = r, sr = block.row2; tr >= last_row; --tr, --sr) {
             if (!is_grid_sector(sc, sr)) continue;
-            copy(target.sector(static_cast<int>(tc), static_cast<int>(tr)),
-                 source.sector(static_cast<int>(sc), static_cast<int>(sr)));
+            copy(source.sector(static_cast<int>(sc), static_cast<int>(sr)),
+                 target.sector(static_cast<int>(tc), static_cast<int>(tr)));
             copied = true;
         }
     }
@@ -123,23 +91,23 @@ EditResult PasteRoom(EditContext& ctx) {
 }
 
 EditResult PasteFloorBlock(EditContext& ctx) {
-    return paste_block(ctx, copy_floor_block_fields);
+    return paste_block(ctx, CopyFloorBlockPart);
 }
 
 EditResult PasteCeilingBlock(EditContext& ctx) {
-    return paste_block(ctx, copy_ceiling_block_fields);
+    return paste_block(ctx, CopyCeilingBlockPart);
 }
 
 EditResult ResetFloor(EditContext& ctx) {
     return stamp_targets(ctx, [](Sector& s) {
-        clear_floor_shape(s);
+        clear_shape(floor_fields(s));
         s.floor_split = 0;
     });
 }
 
 EditResult ResetCeiling(EditContext& ctx) {
     return stamp_targets(ctx, [](Sector& s) {
-        clear_ceiling_shape(s);
+        clear_shape(ceiling_fields(s));
         s.ceiling_split = 0;
     });
 }

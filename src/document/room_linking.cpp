@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "document/sector_surface.h"
+#include "document/sector_targets.h"
+#include "document/surface_fields.h"
 
 namespace rw {
 namespace {
@@ -89,7 +90,7 @@ void add_view(Room& room, const PortalView& view) {
 
 // A sector of a wall opening: its floor flat at the room bottom and a side portal into `to`.
 void open_side(Sector& s, int to) {
-    clear_floor_shape(s);
+    clear_shape(floor_fields(s));
     s.room_side = static_cast<uint8_t>(to);
     s.room_above = s.room_below = 0;
 }
@@ -118,7 +119,7 @@ void open_current(Room& c, int n, LinkSide side) {
             break;
         case LinkSide::kDown:
             for_each_in(c, inner_columns, inner_rows, [n](Sector& s) {
-                clear_floor_shape(s);
+                clear_shape(floor_fields(s));
                 s.room_side = 0;
                 s.room_below = static_cast<uint8_t>(n);
             });
@@ -126,7 +127,7 @@ void open_current(Room& c, int n, LinkSide side) {
             break;
         case LinkSide::kUp:
             for_each_in(c, inner_columns, inner_rows, [n](Sector& s) {
-                clear_ceiling_shape(s);
+                clear_shape(ceiling_fields(s));
                 s.room_above = static_cast<uint8_t>(n);
             });
             add_view(c, view_of(kFacingCeiling, n, cols - 2, rows - 2, 2, rows - 1));
@@ -136,14 +137,14 @@ void open_current(Room& c, int n, LinkSide side) {
 
 // A sector of the neighbour's line under the opening: floor and ceiling level with C's.
 void match_heights(Sector& s, const Fit& f) {
-    clear_floor_shape(s);
+    clear_shape(floor_fields(s));
     s.floor_base = static_cast<int32_t>(f.dy);
     s.ceiling_base = static_cast<int32_t>(f.top);
 }
 
 // A sector of the neighbour's line that stays closed: a wall of the room's full height.
 void wall_up(Sector& s, const Room& room) {
-    clear_floor_shape(s);
+    clear_shape(floor_fields(s));
     s.floor_base = room.height;
 }
 
@@ -181,7 +182,7 @@ void open_neighbour(Room& n, const Room& c, int c_number, const Fit& f, LinkSide
             break;
         case LinkSide::kDown:
             for_each_in(n, p_to_q, a_to_b, [c_number](Sector& s) {
-                clear_ceiling_shape(s);
+                clear_shape(ceiling_fields(s));
                 s.room_side = 0;
                 s.room_above = static_cast<uint8_t>(c_number);
             });
@@ -189,7 +190,7 @@ void open_neighbour(Room& n, const Room& c, int c_number, const Fit& f, LinkSide
             break;
         case LinkSide::kUp:
             for_each_in(n, p_to_q, a_to_b, [c_number](Sector& s) {
-                clear_floor_shape(s);
+                clear_shape(floor_fields(s));
                 s.room_side = 0;
                 s.room_below = static_cast<uint8_t>(c_number);
             });

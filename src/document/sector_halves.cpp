@@ -1,17 +1,11 @@
 #include "document/sector_halves.h"
 
+#include "document/surface_fields.h"
+
 namespace rw {
 
-void CopyFloorHalf(const Sector& from, Sector& to) {
-    to.floor_base = from.floor_base;
-    to.floor_raise = from.floor_raise;
-    to.floor_front = from.floor_front;
-    to.floor_back = from.floor_back;
-    to.floor_left = from.floor_left;
-    to.floor_right = from.floor_right;
-    to.floor_split = from.floor_split;
-    to.room_side = from.room_side;
-    to.room_below = from.room_below;
+void CopyFloorBlockPart(const Sector& from, Sector& to) {
+    copy_shape(floor_fields(from), floor_fields(to));
     to.climb_front = from.climb_front;
     to.climb_back = from.climb_back;
     to.climb_left = from.climb_left;
@@ -21,6 +15,20 @@ void CopyFloorHalf(const Sector& from, Sector& to) {
     to.floor_texture = from.floor_texture;
     to.floor_texture2 = from.floor_texture2;
     to.floor_wall_front = from.floor_wall_front;
+}
+
+void CopyCeilingBlockPart(const Sector& from, Sector& to) {
+    copy_shape(ceiling_fields(from), ceiling_fields(to));
+    to.climb_ceiling = from.climb_ceiling;
+    to.ceiling_texture = from.ceiling_texture;
+    to.ceiling_texture2 = from.ceiling_texture2;
+    to.ceiling_wall_front = from.ceiling_wall_front;
+}
+
+void CopyFloorHalf(const Sector& from, Sector& to) {
+    CopyFloorBlockPart(from, to);
+    to.room_side = from.room_side;
+    to.room_below = from.room_below;
     to.floor_portal_triangle = from.floor_portal_triangle;
     to.floor_wall_back = from.floor_wall_back;
     to.floor_wall_left = from.floor_wall_left;
@@ -28,18 +36,8 @@ void CopyFloorHalf(const Sector& from, Sector& to) {
 }
 
 void CopyCeilingHalf(const Sector& from, Sector& to) {
-    to.ceiling_base = from.ceiling_base;
-    to.ceiling_raise = from.ceiling_raise;
-    to.ceiling_front = from.ceiling_front;
-    to.ceiling_back = from.ceiling_back;
-    to.ceiling_left = from.ceiling_left;
-    to.ceiling_right = from.ceiling_right;
-    to.ceiling_split = from.ceiling_split;
+    CopyCeilingBlockPart(from, to);
     to.room_above = from.room_above;
-    to.climb_ceiling = from.climb_ceiling;
-    to.ceiling_texture = from.ceiling_texture;
-    to.ceiling_texture2 = from.ceiling_texture2;
-    to.ceiling_wall_front = from.ceiling_wall_front;
     to.ceiling_portal_triangle = from.ceiling_portal_triangle;
     to.ceiling_wall_back = from.ceiling_wall_back;
     to.ceiling_wall_left = from.ceiling_wall_left;

@@ -3,10 +3,17 @@
 // or in selection mode only those marked selected.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "document/edit_context.h"
 
 namespace rw {
+
+// Whether (c, r) is an in-use sector of the room.
+inline bool is_room_sector(const Room& room, int64_t c, int64_t r) {
+    return c >= 1 && r >= 1 && c <= room.columns && r <= room.rows && c <= kGridSize &&
+           r <= kGridSize;
+}
 
 // Calls fn(sector, column, row) for every in-use sector of the room, columns outer.
 template <typename Fn>

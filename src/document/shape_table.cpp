@@ -1,5 +1,7 @@
 #include "document/shape_table.h"
 
+#include "document/surface_fields.h"
+
 namespace rw {
 
 namespace {
@@ -22,25 +24,12 @@ constexpr ShapeRow kShapes[] = {
 };
 static_assert(sizeof(kShapes) / sizeof(kShapes[0]) == kWallShape);
 
-struct Surface {
-    int32_t &base, &raise, &front, &back, &left, &right;
-    uint16_t& split;
-};
-
-Surface surface_of(Sector& s, bool ceiling) {
-    if (ceiling)
-        return {s.ceiling_base, s.ceiling_raise, s.ceiling_front, s.ceiling_back,
-                s.ceiling_left, s.ceiling_right, s.ceiling_split};
-    return {s.floor_base, s.floor_raise, s.floor_front, s.floor_back,
-            s.floor_left, s.floor_right, s.floor_split};
-}
-
 }  // namespace
 
 bool PutShape(Sector& sector, bool ceiling, const ShapeChoice& choice) {
     if (choice.shape < 1 || choice.shape > kWallShape) return false;
     const ShapeRow& row = kShapes[choice.shape - 1];
-    Surface s = surface_of(sector, ceiling);
+    const SurfaceFields s = surface_fields(sector, ceiling);
     switch (row.base) {
         case Base::kHighSel:
             s.base = choice.high_sel;

@@ -1,6 +1,5 @@
 #include "document/textures_menu.h"
 
-#include "document/sector_surface.h"
 #include "document/sector_targets.h"
 
 namespace rw {

@@ -59,9 +59,7 @@ EditResult MoveHeights(EditContext& ctx, bool up, bool ceilings) {
     } else {
         const int c = ctx.state.selected_column, r = ctx.state.selected_row;
         // The picked sector may lie outside a room that was made smaller since.
-        if (c < 1 || r < 1 || c > std::min<int>(room.columns, kGridSize) ||
-            r > std::min<int>(room.rows, kGridSize))
-            return result;
+        if (!is_room_sector(room, c, r)) return result;
         move(room.sector(c, r), c, r);
     }
     if (changed) mark_changed(ctx, result);
