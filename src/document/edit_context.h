@@ -1,6 +1,7 @@
 #pragma once
 // What every editing operation works on, and what it asks of the windows afterwards.
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -71,7 +72,8 @@ inline void take_snapshot(EditContext& ctx) {
 inline void refill_portal_list(EditContext& ctx, EditResult& result) {
     result.refill_portal_list = true;
     const int32_t count = has_current_room(ctx) ? current_room(ctx).portal_view_count : 0;
-    if (ctx.tools.portal_line < 0 || ctx.tools.portal_line >= count) ctx.tools.portal_line = -1;
+    const int32_t lines = std::clamp(count, 0, kMaxPortalViews);
+    if (ctx.tools.portal_line < 0 || ctx.tools.portal_line >= lines) ctx.tools.portal_line = -1;
 }
 
 }  // namespace rw

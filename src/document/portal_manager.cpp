@@ -81,8 +81,7 @@ EditResult DeleteLastPortalView(EditContext& ctx) {
     const int count = view_count(room);
     if (count == 0) return result;
     room.portal_view_count = count - 1;
-    if (ctx.tools.portal_line >= count - 1) ctx.tools.portal_line = -1;  // its line went
-    result.refill_portal_list = true;
+    refill_portal_list(ctx, result);  // a selected last line went with its view
     result.redraw = true;
     mark_changed(ctx, result);
     return result;
@@ -93,8 +92,7 @@ EditResult PortalListClick(EditContext& ctx) {
     if (!has_current_room(ctx)) return result;
     const PortalView* view = selected_view(ctx);
     if (view == nullptr) {
-        ctx.tools.portal_line = -1;
-        result.refill_portal_list = true;  // the list shows no selection
+        refill_portal_list(ctx, result);  // the list shows no selection
         return result;
     }
     ToolValues& t = ctx.tools;

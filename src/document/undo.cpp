@@ -1,7 +1,5 @@
 #include "document/undo.h"
 
-#include <algorithm>
-
 namespace rw {
 
 namespace {
@@ -15,9 +13,7 @@ EditResult restore(EditContext& ctx, const Room& from, Room& keep) {
     room = from;
     // The restored room may hold other portal views, a name Paste Room brought or took, and a
     // position the room manager's spins moved since the snapshot.
-    const int views = std::clamp(room.portal_view_count, 0, kMaxPortalViews);
-    if (ctx.tools.portal_line >= views) ctx.tools.portal_line = -1;
-    result.refill_portal_list = true;
+    refill_portal_list(ctx, result);
     result.refill_room_list = true;
     result.refresh_tools = true;
     result.redraw = true;
