@@ -67,12 +67,16 @@ inline void take_snapshot(EditContext& ctx) {
     ctx.state.undo_room = current_room(ctx);
 }
 
+// The portal views a room really holds, whatever its count says.
+inline int held_portal_views(const Room& room) {
+    return std::clamp(room.portal_view_count, 0, kMaxPortalViews);
+}
+
 // The portal manager's list is filled again from the current room's views; a selected line that
 // no longer names a view selects nothing.
 inline void refill_portal_list(EditContext& ctx, EditResult& result) {
     result.refill_portal_list = true;
-    const int32_t count = has_current_room(ctx) ? current_room(ctx).portal_view_count : 0;
-    const int32_t lines = std::clamp(count, 0, kMaxPortalViews);
+    const int lines = has_current_room(ctx) ? held_portal_views(current_room(ctx)) : 0;
     if (ctx.tools.portal_line < 0 || ctx.tools.portal_line >= lines) ctx.tools.portal_line = -1;
 }
 

@@ -52,18 +52,6 @@ void release_selection(EditContext& ctx, EditResult& result) {
     result |= SetSelectMode(ctx, false);
 }
 
-// Snapshot, stamp every target sector, then redraw.
-template <typename Stamp>
-EditResult stamp_targets(EditContext& ctx, Stamp stamp) {
-    EditResult result;
-    if (!has_current_room(ctx)) return result;
-    take_snapshot(ctx);
-    for_each_target_sector(ctx, [&](Sector& s, int, int) { stamp(s); });
-    mark_changed(ctx, result);
-    result.redraw = true;
-    return result;
-}
-
 }  // namespace
 
 EditResult CopyRoom(EditContext& ctx) {
@@ -99,14 +87,14 @@ EditResult PasteCeilingBlock(EditContext& ctx) {
 }
 
 EditResult ResetFloor(EditContext& ctx) {
-    return stamp_targets(ctx, [](Sector& s) {
+    return stamp_target_sectors(ctx, [](Sector& s) {
         clear_shape(floor_fields(s));
         s.floor_split = 0;
     });
 }
 
 EditResult ResetCeiling(EditContext& ctx) {
-    return stamp_targets(ctx, [](Sector& s) {
+    return stamp_target_sectors(ctx, [](Sector& s) {
         clear_shape(ceiling_fields(s));
         s.ceiling_split = 0;
     });
@@ -115,14 +103,14 @@ EditResult ResetCeiling(EditContext& ctx) {
 EditResult ApplyStepSounds(EditContext& ctx) {
     // Held to the four sounds the radio buttons offer: the build looks the value up.
     const auto sound = static_cast<uint8_t>(std::clamp(ctx.state.step_sound_choice, 0, 3));
-    EditResult result = stamp_targets(ctx, [&](Sector& s) { s.step_sound = sound; });
+    EditResult result = stamp_target_sectors(ctx, [&](Sector& s) { s.step_sound = sound; });
     if (result.changed) release_selection(ctx, result);
     return result;
 }
 
 EditResult ApplyDeath(EditContext& ctx) {
     const uint8_t death = ctx.tools.death ? 1 : 0;
-    EditResult result = stamp_targets(ctx, [&](Sector& s) { s.death = death; });
+    EditResult result = stamp_target_sectors(ctx, [&](Sector& s) { s.death = death; });
     if (result.changed) release_selection(ctx, result);
     return result;
 }

@@ -10,11 +10,6 @@ inline constexpr int kMaxFacing = kFacingFloor;
 inline constexpr int kMaxPortalSize = 32;
 inline constexpr int kMaxPortalRoom = 150;
 
-// The views the room really holds, whatever its count says.
-int view_count(const Room& room) {
-    return std::clamp(room.portal_view_count, 0, kMaxPortalViews);
-}
-
 // "Room #" must name another room of the level.
 bool valid_view_room(EditContext& ctx) {
     const int v = ctx.tools.portal_room;
@@ -34,7 +29,7 @@ void store_window_values(const ToolValues& tools, PortalView& view) {
 PortalView* selected_view(EditContext& ctx) {
     Room& room = current_room(ctx);
     const int line = ctx.tools.portal_line;
-    if (line < 0 || line >= view_count(room)) return nullptr;
+    if (line < 0 || line >= held_portal_views(room)) return nullptr;
     return &room.portal_views[static_cast<size_t>(line)];
 }
 
@@ -48,7 +43,7 @@ EditResult AddPortalView(EditContext& ctx) {
     EditResult result;
     if (!has_current_room(ctx) || !valid_view_room(ctx)) return result;
     Room& room = current_room(ctx);
-    const int count = view_count(room);
+    const int count = held_portal_views(room);
     if (count >= kMaxPortalViews) {
         ctx.messages.show_message(kPortalViewLimitMessage);
         return result;
@@ -78,7 +73,7 @@ EditResult DeleteLastPortalView(EditContext& ctx) {
     EditResult result;
     if (!has_current_room(ctx)) return result;
     Room& room = current_room(ctx);
-    const int count = view_count(room);
+    const int count = held_portal_views(room);
     if (count == 0) return result;
     room.portal_view_count = count - 1;
     refill_portal_list(ctx, result);  // a selected last line went with its view

@@ -67,20 +67,15 @@ EditResult SendTo(EditContext& ctx, SendSide side) {
 }
 
 EditResult SetPortalTriangle(EditContext& ctx, int triangle) {
-    EditResult result;
-    if (triangle != 1 && triangle != 2) return result;
+    if (triangle != 1 && triangle != 2) return {};
     ctx.tools.triangle1_is_portal = triangle == 1;
-    result.refresh_tools = true;
-    if (!has_current_room(ctx)) return result;
-    take_snapshot(ctx);
     // The two surfaces code the first triangle oppositely: 1 on the floor, 0 on the ceiling.
     const bool ceiling = ctx.tools.ceiling_surface;
     const uint8_t flag = ceiling ? (triangle == 1 ? 0 : 1) : (triangle == 1 ? 1 : 0);
-    for_each_target_sector(ctx, [&](Sector& s, int, int) {
+    EditResult result = stamp_target_sectors(ctx, [&](Sector& s) {
         (ceiling ? s.ceiling_portal_triangle : s.floor_portal_triangle) = flag;
     });
-    mark_changed(ctx, result);
-    result.redraw = true;
+    result.refresh_tools = true;
     return result;
 }
 

@@ -74,7 +74,7 @@ void stamp_range(EditContext& ctx, ClickAction action, int c, int r) {
 void place_portal_view(EditContext& ctx, int c, int r) {
     Room& room = current_room(ctx);
     const int line = ctx.tools.portal_line;
-    if (line < 0 || line >= std::min(room.portal_view_count, kMaxPortalViews)) return;
+    if (line < 0 || line >= held_portal_views(room)) return;
     PortalView& view = room.portal_views[static_cast<size_t>(line)];
     view.row = r;
     view.column = c;

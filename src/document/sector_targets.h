@@ -43,4 +43,16 @@ void for_each_target_sector(EditContext& ctx, Fn&& fn) {
         for_each_sector(room, fn);
 }
 
+// A menu command's stamp: one undo snapshot, `stamp(sector)` on every target sector, a redraw.
+template <typename Stamp>
+EditResult stamp_target_sectors(EditContext& ctx, Stamp&& stamp) {
+    EditResult result;
+    if (!has_current_room(ctx)) return result;
+    take_snapshot(ctx);
+    for_each_target_sector(ctx, [&](Sector& s, int, int) { stamp(s); });
+    mark_changed(ctx, result);
+    result.redraw = true;
+    return result;
+}
+
 }  // namespace rw

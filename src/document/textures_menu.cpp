@@ -17,22 +17,11 @@ void put_ceiling_walls(Sector& s, int32_t texture) {
         static_cast<uint16_t>(texture);
 }
 
-template <typename Stamp>
-EditResult retexture(EditContext& ctx, Stamp stamp) {
-    EditResult result;
-    if (!has_current_room(ctx)) return result;
-    take_snapshot(ctx);
-    for_each_target_sector(ctx, [&](Sector& s, int, int) { stamp(s); });
-    mark_changed(ctx, result);
-    result.redraw = true;
-    return result;
-}
-
 }  // namespace
 
 EditResult ReTextureRoom(EditContext& ctx) {
     const ToolValues& t = ctx.tools;
-    EditResult result = retexture(ctx, [&](Sector& s) {
+    EditResult result = stamp_target_sectors(ctx, [&](Sector& s) {
         s.floor_texture = s.floor_texture2 = t.top_floor;
         put_floor_walls(s, t.wall_floor);
         s.ceiling_texture = s.ceiling_texture2 = t.top_ceiling;
@@ -55,12 +44,13 @@ EditResult ReTextureRoom(EditContext& ctx) {
 
 EditResult ReTextureFloor(EditContext& ctx) {
     const int32_t texture = ctx.tools.top_floor;
-    return retexture(ctx, [&](Sector& s) { s.floor_texture = s.floor_texture2 = texture; });
+    return stamp_target_sectors(ctx,
+                                [&](Sector& s) { s.floor_texture = s.floor_texture2 = texture; });
 }
 
 EditResult ReTextureWalls(EditContext& ctx) {
     const int32_t floor_wall = ctx.tools.wall_floor, ceiling_wall = ctx.tools.wall_ceiling;
-    return retexture(ctx, [&](Sector& s) {
+    return stamp_target_sectors(ctx, [&](Sector& s) {
         put_floor_walls(s, floor_wall);
         put_ceiling_walls(s, ceiling_wall);
     });
@@ -68,7 +58,8 @@ EditResult ReTextureWalls(EditContext& ctx) {
 
 EditResult ReTextureCeilings(EditContext& ctx) {
     const int32_t texture = ctx.tools.top_ceiling;
-    return retexture(ctx, [&](Sector& s) { s.ceiling_texture = s.ceiling_texture2 = texture; });
+    return stamp_target_sectors(
+        ctx, [&](Sector& s) { s.ceiling_texture = s.ceiling_texture2 = texture; });
 }
 
 EditResult PutTextureTriangle(EditContext& ctx, TextureTriangle triangle) {
