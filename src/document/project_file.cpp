@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 #include "levelfile/little_endian.h"
 
@@ -53,6 +54,46 @@ constexpr int64_t kStoredRowsAt = 3 * sizeof(int32_t);
 constexpr int64_t kStoredColumnsAt = kStoredRowsAt + sizeof(uint16_t);
 static_assert(sizeof(Room::pos_x) + sizeof(Room::pos_y) + sizeof(Room::pos_z) == kStoredRowsAt);
 static_assert(sizeof(Room::rows) == 2 && sizeof(Room::columns) == 2);
+
+// The room's own fields in stored order, for the writer and the reader alike.
+template <class RoomT, class Field>
+void for_each_room_field(RoomT& room, Field&& field) {
+    field(room.pos_x);
+    field(room.pos_y);
+    field(room.pos_z);
+    field(room.rows);
+    field(room.columns);
+    field(room.height);
+    field(room.name);
+    field(room.water);
+    field(room.outdoor);
+    field(room.quicksand);
+    field(room.sky);
+    field(room.spare_flag);
+    field(room.ambient);
+    field(room.tiled_boxes);
+    field(room.default_floor_texture);
+    field(room.default_floor_wall_texture);
+    field(room.default_ceiling_texture);
+    field(room.default_ceiling_wall_texture);
+}
+
+// A number is stored little-endian; the name as its bytes.
+template <class T>
+void put_field(TZfile& f, const T& field) {
+    if constexpr (std::is_arithmetic_v<T>)
+        put(f, field);
+    else
+        zf_write(f, &field, sizeof field);
+}
+
+template <class T>
+void get_field(TZfile& f, T& field) {
+    if constexpr (std::is_arithmetic_v<T>)
+        get(f, field);
+    else
+        zf_read(f, &field, sizeof field);
+}
 
 // The lists that follow a room's grid, in file order: each a 32-bit count and that many records.
 enum StoredListKind : size_t { kPortalViewList, kReservedList, kOrnamentList, kStoredListKinds };
@@ -112,24 +153,7 @@ int64_t stored_room_size(const Room& room) {
 
 void write_room(TZfile& f, const Room& room) {
     const auto counts = stored_counts(room);
-    put(f, room.pos_x);
-    put(f, room.pos_y);
-    put(f, room.pos_z);
-    put(f, room.rows);
-    put(f, room.columns);
-    put(f, room.height);
-    zf_write(f, &room.name, sizeof room.name);
-    put(f, room.water);
-    put(f, room.outdoor);
-    put(f, room.quicksand);
-    put(f, room.sky);
-    put(f, room.spare_flag);
-    put(f, room.ambient);
-    put(f, room.tiled_boxes);
-    put(f, room.default_floor_texture);
-    put(f, room.default_floor_wall_texture);
-    put(f, room.default_ceiling_texture);
-    put(f, room.default_ceiling_wall_texture);
+    for_each_room_field(room, [&f](const auto& field) { put_field(f, field); });
     put_records(f, room.sectors.data(), kSectorsPerRoom);
     put(f, counts[kPortalViewList]);
     put_records(f, room.portal_views.data(), counts[kPortalViewList]);
@@ -192,24 +216,7 @@ void read_version6_grid(TZfile& f, Room& room) {
 void read_room(TZfile& f, int32_t start, const StoredRoom& stored, Room& room, uint8_t version) {
     auto seek = [&](int64_t at) { zf_seek(f, start + static_cast<int32_t>(at)); };
     seek(stored.at);
-    get(f, room.pos_x);
-    get(f, room.pos_y);
-    get(f, room.pos_z);
-    get(f, room.rows);
-    get(f, room.columns);
-    get(f, room.height);
-    zf_read(f, &room.name, sizeof room.name);
-    get(f, room.water);
-    get(f, room.outdoor);
-    get(f, room.quicksand);
-    get(f, room.sky);
-    get(f, room.spare_flag);
-    get(f, room.ambient);
-    get(f, room.tiled_boxes);
-    get(f, room.default_floor_texture);
-    get(f, room.default_floor_wall_texture);
-    get(f, room.default_ceiling_texture);
-    get(f, room.default_ceiling_wall_texture);
+    for_each_room_field(room, [&f](auto& field) { get_field(f, field); });
     if (version >= 7) {
         get_records(f, room.sectors.data(), kSectorsPerRoom);
     } else {

@@ -10,13 +10,17 @@
 
 namespace rw {
 
+// The unsigned integer of T's width, whose bytes the loads and stores shift into place.
+template <class T>
+using same_size_unsigned =
+    std::conditional_t<sizeof(T) == 1, uint8_t,
+                       std::conditional_t<sizeof(T) == 2, uint16_t,
+                                          std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+
 template <class T>
 inline T load_le(const void* at) {
     static_assert(std::is_trivially_copyable_v<T>);
-    using U = std::conditional_t<
-        sizeof(T) == 1, uint8_t,
-        std::conditional_t<sizeof(T) == 2, uint16_t,
-                           std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+    using U = same_size_unsigned<T>;
     static_assert(sizeof(U) == sizeof(T));
     const auto* p = static_cast<const uint8_t*>(at);
     U u = 0;
@@ -28,10 +32,7 @@ inline T load_le(const void* at) {
 template <class T>
 inline void store_le(void* at, T value) {
     static_assert(std::is_trivially_copyable_v<T>);
-    using U = std::conditional_t<
-        sizeof(T) == 1, uint8_t,
-        std::conditional_t<sizeof(T) == 2, uint16_t,
-                           std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+    using U = same_size_unsigned<T>;
     static_assert(sizeof(U) == sizeof(T));
     auto u = std::bit_cast<U>(value);
     auto* p = static_cast<uint8_t*>(at);

@@ -1,5 +1,6 @@
 #include "levelfile/tr5_merge.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -70,6 +71,27 @@ void merge_vertices(troom& room, merged_indices& indices) {
     }
 }
 
+// One layer's faces of one kind join the room's after those it holds, their vertices renumbered
+// to the room's, in the TR5 form and the plain one.
+template <class Face5, class Face, size_t kCapacity>
+void merge_layer_faces(const std::vector<Face5>& layer_faces, size_t count,
+                       const merged_indices& indices, const char* kind,
+                       std::array<Face5, kCapacity>& faces5, std::array<Face, kCapacity>& faces,
+                       uint16_t& room_count) {
+    if (room_count + count > kCapacity) {
+        throw level_damage("the merged layers hold more than " + std::to_string(kCapacity) + " " +
+                           kind);
+    }
+    for (size_t k = 0; k < count; ++k) {
+        Face5 merged = layer_faces[k];
+        for (uint16_t& vi : merged.vertices)
+            vi = indices.room_index(vi);
+        faces5[room_count] = merged;
+        faces[room_count] = {merged.vertices, merged.texture};
+        ++room_count;
+    }
+}
+
 void merge_faces(troom& room, merged_indices& indices) {
     room.num_rectangles = 0;
     room.num_triangles = 0;
@@ -81,32 +103,11 @@ void merge_faces(troom& room, merged_indices& indices) {
         layer_start += vertex_count;
 
         const tr5_layer_rectangles& rects = room.layers.rectangle_blocks[layer];
-        if (room.num_rectangles + rects.count > kRoomMaxRectangles) {
-            throw level_damage("the merged layers hold more than " +
-                               std::to_string(kRoomMaxRectangles) + " rectangles");
-        }
-        for (size_t k = 0; k < rects.count; ++k) {
-            tr5_rectangle merged = rects.rectangles[k];
-            for (uint16_t& vi : merged.vertices)
-                vi = indices.room_index(vi);
-            room.rectangles5[room.num_rectangles] = merged;
-            room.rectangles[room.num_rectangles] = {merged.vertices, merged.texture};
-            ++room.num_rectangles;
-        }
-
+        merge_layer_faces(rects.rectangles, rects.count, indices, "rectangles", room.rectangles5,
+                          room.rectangles, room.num_rectangles);
         const tr5_layer_triangles& tris = room.layers.triangle_blocks[layer];
-        if (room.num_triangles + tris.count > kRoomMaxTriangles) {
-            throw level_damage("the merged layers hold more than " +
-                               std::to_string(kRoomMaxTriangles) + " triangles");
-        }
-        for (size_t k = 0; k < tris.count; ++k) {
-            tr5_triangle merged = tris.triangles[k];
-            for (uint16_t& vi : merged.vertices)
-                vi = indices.room_index(vi);
-            room.triangles5[room.num_triangles] = merged;
-            room.triangles[room.num_triangles] = {merged.vertices, merged.texture};
-            ++room.num_triangles;
-        }
+        merge_layer_faces(tris.triangles, tris.count, indices, "triangles", room.triangles5,
+                          room.triangles, room.num_triangles);
     }
 }
 
