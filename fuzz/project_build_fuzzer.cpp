@@ -2,28 +2,19 @@
 // without a crash, hang or out-of-bounds access: the build either makes a level that can be
 // written or stops with its refusal.
 //
-// The base level is the sample level whose file name ends the document's base level path (TR4
-// when none does), so each version's sample project seed builds into its own version. Each run
-// loads it afresh from bytes made once, since the build changes the level it works on.
+// The base level is the sample level whose file name ends the document's base level path (see
+// sample_bases.h).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "builder/build_level.h"
 #include "fuzzed_project.h"
-#include "levelfile/errors.h"
-#include "levelfile/level_check.h"
-#include "levelfile/level_file.h"
 #include "levelfile/mesh_list.h"
-#include "sample_levels.h"
+#include "sample_bases.h"
 #include "view/tr_scene.h"
 
 namespace {
-
-using rw::samples::kSampleLevelFiles;
 
 // Draws nowhere.
 class NullGl : public rw::GlCalls {
@@ -66,52 +57,35 @@ class NullGl : public rw::GlCalls {
     void delete_texture(uint32_t) override {}
 };
 
-// One sample base level: its file bytes for the build, and the level loaded once with its mesh
-// list for the view, which keeps no rooms of its base level (as the editor).
-struct Base {
-    std::string name;
-    std::vector<uint8_t> bytes;
-    std::unique_ptr<rw::Ttrlevel> view_level = std::make_unique<rw::Ttrlevel>();
+// The view's copy of one sample base level, loaded once with its mesh list; it keeps no rooms
+// of its base level (as the editor).
+struct ViewBase {
+    std::unique_ptr<rw::Ttrlevel> level;
     rw::Tmesh_list meshes;
 };
 
-std::vector<Base>& bases() {
-    static std::vector<Base>* all = [] {
-        auto* out = new std::vector<Base>(kSampleLevelFiles.size());
-        for (size_t i = 0; i < kSampleLevelFiles.size(); ++i) {
-            Base& b = (*out)[i];
-            b.name = std::string(kSampleLevelFiles[i].file_name);
-            auto level = std::make_unique<rw::Ttrlevel>();
-            rw::samples::fill_sample_level(*level, kSampleLevelFiles[i].game_version);
-            if (rw::save_level_to_bytes(*level, b.name, b.bytes) != rw::kSaveOk ||
-                rw::load_level_from_bytes(*b.view_level, b.name, b.bytes.data(), b.bytes.size()) !=
-                    rw::kLoadOk) {
-                std::abort();
-            }
-            b.view_level->set_num_rooms(0);
-            rw::build_mesh_list(b.meshes, *b.view_level);
+const ViewBase& view_base_for(const rw::fuzz::SampleBase& base) {
+    static std::vector<ViewBase>* all = [] {
+        const auto& bases = rw::fuzz::sample_bases();
+        auto* out = new std::vector<ViewBase>(bases.size());
+        for (size_t i = 0; i < bases.size(); ++i) {
+            ViewBase& v = (*out)[i];
+            v.level = rw::fuzz::load_sample_base(bases[i]);
+            rw::build_mesh_list(v.meshes, *v.level);
         }
         return out;
     }();
-    return *all;
-}
-
-Base& base_for(const rw::LevelDocument& doc) {
-    const std::string path = doc.base_level_path.str();
-    for (Base& b : bases()) {
-        if (path.ends_with(b.name)) return b;
-    }
-    return bases()[5];  // sample.tr4
+    return (*all)[static_cast<size_t>(&base - rw::fuzz::sample_bases().data())];
 }
 
 // Every room in textured mode, then the current room with the next one as its neighbour in each
 // render mode, with the selection marks and the static mesh mode's current ornament.
-void draw(const rw::LevelDocument& doc, const Base& base) {
+void draw(const rw::LevelDocument& doc, const ViewBase& base) {
     static NullGl gl;
     rw::tr_scene scene;
     scene.gl = &gl;
     scene.document = &doc;
-    scene.base_level = base.view_level.get();
+    scene.base_level = base.level.get();
     scene.mesh_list = &base.meshes;
     scene.render_mode = rw::kTextured;
     scene.DrawRange(1, doc.room_count);
@@ -143,26 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     *doc = *blank;
     if (!rw::fuzz::read_fuzzed_project(*doc, data, size)) return 0;
 
-    Base& base = base_for(*doc);
-    draw(*doc, base);
-
-    // The build proper, without the files it would read or write: no mesh file, no script.
-    doc->mesh_file_path.assign("");
-    doc->script_path.assign("");
-    auto level = std::make_unique<rw::Ttrlevel>();
-    if (rw::load_level_from_bytes(*level, base.name, base.bytes.data(), base.bytes.size()) !=
-        rw::kLoadOk) {
-        std::abort();
-    }
-    level->set_num_rooms(0);
-    rw::ScriptCompiler compiler;
-    if (!rw::build_game_data(*doc, *level, compiler, {})) return 0;
-    // A build that went through must give a level the writer takes. TR4 and TR5 are only
-    // checked: deflating their texture chunks would cost most of each run.
-    if (rw::check_level_for_writing(*level)) std::abort();
-    if (level->game_version < rw::kTR4) {
-        std::vector<uint8_t> out;
-        if (rw::save_level_to_bytes(*level, base.name, out) != rw::kSaveOk) std::abort();
-    }
+    draw(*doc, view_base_for(rw::fuzz::sample_base_for(*doc)));
+    rw::fuzz::build_into_sample_base(*doc);
     return 0;
 }

@@ -4,6 +4,7 @@
 // the byte images of these records.
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -196,12 +197,18 @@ struct Room {
     int32_t default_ceiling_texture;
     int32_t default_ceiling_wall_texture;
 
-    // Sector of column c and row r, both from 1.
+    // Sector of column c and row r, both from 1. A row past the grid would land in the next
+    // column, where no sanitizer sees it: checked builds stop there.
     Sector& sector(int c, int r) {
+        assert(is_grid_cell(c, r) && "a sector outside the room's grid");
         return sectors[static_cast<size_t>((c - 1) * kGridSize + (r - 1))];
     }
     const Sector& sector(int c, int r) const {
+        assert(is_grid_cell(c, r) && "a sector outside the room's grid");
         return sectors[static_cast<size_t>((c - 1) * kGridSize + (r - 1))];
+    }
+    static constexpr bool is_grid_cell(int c, int r) {
+        return c >= 1 && c <= kGridSize && r >= 1 && r <= kGridSize;
     }
     // A room held as a clipboard or undo snapshot is empty when it has no rows.
     bool empty() const { return rows == 0; }
