@@ -136,6 +136,12 @@ bool compile_script(const LevelDocument& doc, Ttrlevel& level, ScriptCompiler& c
 bool build_game_data(LevelDocument& doc, Ttrlevel& level, ScriptCompiler& compiler,
                      const BuildSinks& sinks, const std::string& project_file) {
     const BuildReport report(sinks);
+    // build_level says so before it loads the base level; a caller of this part alone must not
+    // get as far as placing Lara in a room that was never made.
+    if (doc.room_count == 0) {
+        report.message(kNoRoomsMessage);
+        return false;
+    }
     if (const Refusal refusal = check_document_counts(doc)) {
         report.refuse(*refusal);
         return false;

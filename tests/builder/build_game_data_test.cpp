@@ -72,6 +72,15 @@ TEST(BuildGameData, LaraInARoomBeyondTheCountStartsInRoomOne) {
     EXPECT_EQ(b.level->items[0].x, 1024 + 512);
 }
 
+TEST(BuildGameData, ADocumentWithoutRoomsIsRefusedAndTheLevelKeepsWhatItHeld) {
+    Build b;
+    b.level = test::empty_level(kTR4, 2);
+    EXPECT_FALSE(b.run());
+    EXPECT_EQ(b.messages.messages, (Lines{kNoRoomsMessage}));
+    EXPECT_EQ(b.level->num_rooms, 2);
+    EXPECT_EQ(b.level->num_items, 0);
+}
+
 TEST(BuildGameData, RoomsBoxesAndPortalsAreMadeForEveryRoom) {
     Build b(kTR3);
     test::add_room(*b.doc, {4, 4, 4, 0, 0, 1}).tiled_boxes = 1;
