@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -92,6 +93,7 @@ using rw::bench::TempFolder;
 // A project's content as stored: the ZLIB form of what the writer wrote, in one block.
 std::vector<uint8_t> stored_form(const uint8_t* content, size_t size) {
     const rw::ZlibForm form = rw::zf_zlib_form(content, size, "bench.rmw");
+    if (form.packed.size > SIZE_MAX - form.header.size()) throw std::length_error("bench.rmw");
     std::vector<uint8_t> stored(form.header.size() + form.packed.size);
     std::memcpy(stored.data(), form.header.data(), form.header.size());
     std::memcpy(stored.data() + form.header.size(), form.packed.data, form.packed.size);
