@@ -92,8 +92,8 @@ bool Localiser::apply_language(int index) {
     current_ = read_language(index, &path);
     index_ = index;
     learn(current_);
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (owns(*window)) localise(*window);
+    for (QWidget* window : windows_of(root_))
+        localise(*window);
     return !path.isEmpty();
 }
 
@@ -107,10 +107,23 @@ void Localiser::localise(QWidget& window) {
         if (have_base && english == nullptr) continue;
         const QString base = english ? QString::fromStdString(*english) : first_wording(text);
         if (text.text != base && !known(section, text.key, text.text)) continue;
+        // A text left empty in a language is one not translated yet.
         const std::string* wanted = current_.find(section, text.key);
-        const QString next = wanted ? QString::fromStdString(*wanted) : base;
+        const QString next = wanted && !wanted->empty() ? QString::fromStdString(*wanted) : base;
         if (next != text.text) text.show(next);
     }
+}
+
+std::vector<LanguageEntry> Localiser::english_texts() const {
+    if (!english_.empty()) return english_.entries();
+    std::vector<LanguageEntry> texts;
+    for (QWidget* window : windows_of(root_)) {
+        const std::string section = window_section(*window);
+        if (section.empty()) continue;
+        for (const WindowText& text : window_texts(*window))
+            texts.push_back({section, text.key, first_wording(text).toStdString()});
+    }
+    return texts;
 }
 
 void Localiser::learn(const LanguageFile& language) {

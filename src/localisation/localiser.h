@@ -37,6 +37,9 @@ class Localiser : public QObject {
     // The file of a language as found in the folders (empty when none has it), and its path.
     LanguageFile read_language(int index, QString* path = nullptr) const;
     const LanguageFile& english() const { return english_; }
+    // The English of every text: the base file's or, without one, what the open windows
+    // showed before they were translated.
+    std::vector<LanguageEntry> english_texts() const;
     const std::vector<QString>& folders() const { return folders_; }
 
   protected:

@@ -16,6 +16,84 @@ namespace rw {
 namespace {
 
 constexpr const char* kUntranslated = "rw_untranslated";
+constexpr const char* kTextName = "rw_text_name";
+
+// The caption a control shows, and how to show another; none for controls without one.
+struct Caption {
+    QString text;
+    std::function<void(const QString&)> show;
+};
+
+Caption caption_of(QWidget* w) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return {button->text(), [button](const QString& t) { button->setText(t); }};
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return {label->text(), [label](const QString& t) { label->setText(t); }};
+    if (auto* group = qobject_cast<QGroupBox*>(w))
+        return {group->title(), [group](const QString& t) { group->setTitle(t); }};
+    if (auto* menu = qobject_cast<QMenu*>(w))
+        return {menu->title(), [menu](const QString& t) { menu->setTitle(t); }};
+    return {};
+}
+
+// The entries of a fixed list, and how to show another text in one.
+struct ListEntries {
+    const char* property = "";
+    QStringList texts;
+    std::function<void(int, const QString&)> show;
+};
+
+ListEntries list_of(QWidget* w) {
+    ListEntries list;
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable()) {
+        list.property = "item";
+        for (int i = 0; i < combo->count(); ++i)
+            list.texts.push_back(combo->itemText(i));
+        list.show = [combo](int i, const QString& t) { combo->setItemText(i, t); };
+    } else if (auto* entries = qobject_cast<QListWidget*>(w)) {
+        list.property = "item";
+        for (int i = 0; i < entries->count(); ++i)
+            list.texts.push_back(entries->item(i)->text());
+        list.show = [entries](int i, const QString& t) { entries->item(i)->setText(t); };
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        list.property = "tab";
+        for (int i = 0; i < tabs->count(); ++i)
+            list.texts.push_back(tabs->tabText(i));
+        list.show = [tabs](int i, const QString& t) { tabs->setTabText(i, t); };
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+        list.property = "column";
+        QTreeWidgetItem* header = tree->headerItem();
+        for (int i = 0; i < tree->columnCount(); ++i)
+            list.texts.push_back(header->text(i));
+        list.show = [header](int i, const QString& t) { header->setText(i, t); };
+    }
+    return list;
+}
+
+// A control without an object name is known by the text it first showed, in quotes: its
+// English, since nothing translated it before. A key made so changes with the English, so a
+// translation of an older English is never shown in its place.
+std::string quoted_name(QString text) {
+    text.replace('=', ':').replace('\n', ' ').replace('\r', ' ');
+    return '"' + text.toStdString() + '"';
+}
+
+std::string name_of(QObject& control, const QString& first_text) {
+    const QString name = control.objectName();
+    if (name.startsWith("qt_")) return {};  // Qt's own parts of a control
+    if (!name.isEmpty()) return name.toStdString();
+    QVariant stored = control.property(kTextName);
+    if (!stored.isValid()) {
+        if (!is_translatable(first_text)) return {};
+        stored = QString::fromStdString(quoted_name(first_text));
+        control.setProperty(kTextName, stored);
+    }
+    return stored.toString().toStdString();
+}
+
+bool is_untranslated(const QObject& object) {
+    return object.property(kUntranslated).toBool();
+}
 
 class TextCollector {
   public:
@@ -23,30 +101,29 @@ class TextCollector {
 
     void add(QObject* control, const std::string& key, const QString& text,
              std::function<void(const QString&)> show) {
-        if (!is_translatable(text) || !keys_.insert(key).second) return;
+        if (!is_translatable(text)) return;
+        // Two named controls cannot share a key: the first counts. Unnamed controls showing
+        // the same text share their key and its translation.
+        const bool named = !key.starts_with('"');
+        if (named && !keys_.insert(key).second) return;
         texts_.push_back({key, text, control, std::move(show)});
     }
 
-    void add_widget(QWidget* w, const std::string& name) {
-        add_caption(w, name);
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable()) {
-            for (int i = 0; i < combo->count(); ++i)
-                add(w, name + ".item" + std::to_string(i), combo->itemText(i),
-                    [combo, i](const QString& t) { combo->setItemText(i, t); });
-        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-            for (int i = 0; i < list->count(); ++i)
-                add(w, name + ".item" + std::to_string(i), list->item(i)->text(),
-                    [list, i](const QString& t) { list->item(i)->setText(t); });
-        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                add(w, name + ".tab" + std::to_string(i), tabs->tabText(i),
-                    [tabs, i](const QString& t) { tabs->setTabText(i, t); });
-        } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
-            QTreeWidgetItem* header = tree->headerItem();
-            for (int i = 0; i < tree->columnCount(); ++i)
-                add(w, name + ".column" + std::to_string(i), header->text(i),
-                    [header, i](const QString& t) { header->setText(i, t); });
-        }
+    void add_widget(QWidget* w) {
+        // A control showing data keeps it; only its hint is translated.
+        const bool data = is_untranslated(*w);
+        const Caption caption = data ? Caption{} : caption_of(w);
+        const ListEntries list = data ? ListEntries{} : list_of(w);
+        const QString first = !caption.text.isEmpty()   ? caption.text
+                              : !w->toolTip().isEmpty() ? w->toolTip()
+                              : list.texts.isEmpty()    ? QString()
+                                                        : list.texts.front();
+        const std::string name = name_of(*w, first);
+        if (name.empty()) return;
+        if (caption.show) add(w, name + ".text", caption.text, caption.show);
+        for (int i = 0; i < list.texts.size(); ++i)
+            add(w, name + "." + list.property + std::to_string(i), list.texts[i],
+                [show = list.show, i](const QString& t) { show(i, t); });
         // A hint is shown as the tool tip and, by the status tip, in the status bar.
         add(w, name + ".hint", w->toolTip(), [w](const QString& t) {
             if (!w->statusTip().isEmpty()) w->setStatusTip(t);
@@ -54,53 +131,31 @@ class TextCollector {
         });
     }
 
-    void add_action(QAction* a, const std::string& name) {
-        if (a->isSeparator()) return;
+    void add_action(QAction* a) {
+        // A menu's own action carries the menu's title, which the menu gives.
+        if (a->isSeparator() || a->menu() != nullptr) return;
+        const std::string name = name_of(*a, a->text());
+        if (name.empty()) return;
         add(a, name + ".text", a->text(), [a](const QString& t) { a->setText(t); });
         add(a, name + ".hint", a->statusTip(), [a](const QString& t) { a->setStatusTip(t); });
     }
 
   private:
-    void add_caption(QWidget* w, const std::string& name) {
-        const std::string key = name + ".text";
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            add(w, key, button->text(), [button](const QString& t) { button->setText(t); });
-        } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            add(w, key, label->text(), [label](const QString& t) { label->setText(t); });
-        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-            add(w, key, group->title(), [group](const QString& t) { group->setTitle(t); });
-        } else if (auto* menu = qobject_cast<QMenu*>(w)) {
-            add(w, key, menu->title(), [menu](const QString& t) { menu->setTitle(t); });
-        }
-    }
-
     std::vector<WindowText>& texts_;
     std::set<std::string> keys_;
 };
 
-bool is_untranslated(const QObject& object) {
-    return object.property(kUntranslated).toBool();
-}
-
-std::string name_of(const QObject& object) {
-    const QString name = object.objectName();
-    return name.isEmpty() || name.startsWith("qt_") ? std::string() : name.toStdString();
-}
-
 void walk(QObject& parent, TextCollector& collector) {
     for (QObject* child : parent.children()) {
-        if (is_untranslated(*child)) continue;
-        auto* widget = qobject_cast<QWidget*>(child);
-        // Another window is translated as a window of its own; a menu is part of its owner.
-        if (widget && widget->isWindow() && !qobject_cast<QMenu*>(widget)) continue;
-        if (const std::string name = name_of(*child); !name.empty()) {
-            if (widget) {
-                collector.add_widget(widget, name);
-            } else if (auto* action = qobject_cast<QAction*>(child)) {
-                collector.add_action(action, name);
-            }
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            // Another window is translated as a window of its own; a menu is part of its owner.
+            if (widget->isWindow() && !qobject_cast<QMenu*>(widget)) continue;
+            collector.add_widget(widget);
+        } else if (auto* action = qobject_cast<QAction*>(child)) {
+            if (!is_untranslated(*action)) collector.add_action(action);
         }
-        walk(*child, collector);
+        // What a control showing data holds is data too.
+        if (!is_untranslated(*child)) walk(*child, collector);
     }
 }
 
@@ -113,6 +168,25 @@ std::vector<WindowText> window_texts(QWidget& window) {
                   [&window](const QString& t) { window.setWindowTitle(t); });
     walk(window, collector);
     return texts;
+}
+
+namespace {
+
+void add_owned_windows(QObject& parent, std::vector<QWidget*>& windows) {
+    for (QObject* child : parent.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget->isWindow() && !qobject_cast<QMenu*>(widget))
+            windows.push_back(widget);
+        add_owned_windows(*child, windows);
+    }
+}
+
+}  // namespace
+
+std::vector<QWidget*> windows_of(QWidget& root) {
+    std::vector<QWidget*> windows = {&root};
+    add_owned_windows(root, windows);
+    return windows;
 }
 
 std::string window_section(const QWidget& window) {

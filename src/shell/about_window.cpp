@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "localisation/window_texts.h"
 #include "shell/data_files.h"
 #include "shell/jpeg_picture.h"
 #include "shell/main_form.h"
@@ -35,6 +36,7 @@ TAboutBox::TAboutBox(TForm1& form) : QDialog(&form) {
     auto* layout = new QVBoxLayout(this);
     Image1 = new QLabel(this);
     Image1->setAlignment(Qt::AlignCenter);
+    keep_untranslated(*Image1);  // the picture, or why it is missing
     const std::string path = FindDataFile(kAboutPictureName);
     Bitmap picture;
     std::string error = std::string(kAboutPictureName) + " is missing";

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "localisation/window_texts.h"
 #include "shell/main_form.h"
 #include "view/driver_info.h"
 
@@ -27,6 +28,7 @@ TFconfig::TFconfig(TForm1& form) : QDialog(&form), form_(form) {
         values_[i] = new QLabel("None.", driver);
         values_[i]->setWordWrap(true);
         values_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        keep_untranslated(*values_[i]);  // the driver's own words
         grid->addWidget(values_[i], i, 1);
     }
     grid->setColumnStretch(1, 1);

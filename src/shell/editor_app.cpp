@@ -32,7 +32,8 @@ void prefer_x11(const std::vector<std::string>& args) {
 // decoded as the about box does.
 int report_data_files(std::ostream& out) {
     int missing = 0;
-    for (const char* name : {"solid.bmp", "readme.txt", "about.jpg"}) {
+    for (const char* name :
+         {"solid.bmp", "readme.txt", "about.jpg", "en.lng", "fr.lng", "de.lng", "es.lng"}) {
         const std::string path = FindDataFile(name);
         Bitmap picture;
         std::string error;

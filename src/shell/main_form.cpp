@@ -150,6 +150,7 @@ TForm1::TForm1(const EditorOptions& options, std::unique_ptr<ShellDialogs> dialo
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtShellDialogs>(this)) {
     FormCreate();
     create_tool_windows();
+    create_localisation();
     LoadSettings();  // every window exists now
     route_hints_to_status_bar();
     OpenFromOptions(options);

@@ -48,6 +48,8 @@ class TFconfig;
 class TAboutBox;
 class Tfkeys;
 class Tfreadme;
+class TFlanguage;
+class Localiser;
 
 // The windows the main window creates and keeps for the whole run.
 struct EditorWindows {
@@ -65,6 +67,7 @@ struct EditorWindows {
     TFanimated* animated = nullptr;
     Tfstatic_mesh* static_mesh = nullptr;
     Tfbuild* build = nullptr;  // a modal dialog, not a tool window
+    TFlanguage* language = nullptr;
 
     // Every tool window, in the order they were created.
     std::vector<ToolWindow*> all;
@@ -125,6 +128,14 @@ class TForm1 : public QMainWindow {
     void N7Click();
     void SetSceneFlag(bool tr_scene::*flag, bool on);
     void SetRenderMode(uint8_t mode);
+
+    // Languages (main_form_language.cpp): every window shown at once in the language of an
+    // entry of the language window's list, which becomes language_index() (English for an
+    // index beyond the list); false when the language has no file and English shows.
+    // "Language" and Shift+F2 open the language window.
+    bool apply_language(int index);
+    Localiser& localiser() { return *localiser_; }
+    void Language1Click();
 
     // Handlers of the window and its view.
     void FormCreate();
@@ -202,6 +213,7 @@ class TForm1 : public QMainWindow {
   private:
     friend class BusyScope;
     void create_tool_windows();
+    void create_localisation();
     void route_hints_to_status_bar();
     bool write_project(const std::string& path);
     void mark_saved();
@@ -226,7 +238,8 @@ class TForm1 : public QMainWindow {
     int colour_bits_ = 16;
     std::vector<std::string> recent_files_;
     int language_index_ = kEnglishLanguageIndex;
-    std::string base_override_;  // the base level the command line names
+    Localiser* localiser_ = nullptr;  // a child of the window
+    std::string base_override_;       // the base level the command line names
     uint64_t saved_modification_count_ = 0;
     int busy_ = 0;
     bool pumping_ = false;  // inside KeepPainted

@@ -78,7 +78,7 @@ void TForm1::LoadSettings() {
 
     const StoredRect main = read_rect(store, "form1");
     PlaceOnScreen(*this, restored_rect(main, geometry()));
-    language_index_ = store.ReadSettingInteger("form1", "language");
+    apply_language(store.ReadSettingInteger("form1", "language"));
 
     for (const char* section : kToolWindowSections) {
         ToolWindow* window = window_named(windows_, section);

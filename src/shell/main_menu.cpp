@@ -222,7 +222,7 @@ const MenuCommand kCommands[] = {
           form_command<&TForm1::keysGuide1Click>),
     item("&Help", "KeysGuide2", "Keys Guide", form_command<&TForm1::KeysGuide2Click>),
     item("&Help", "Credits1", "&About...", form_command<&TForm1::Credits1Click>),
-    item("&Help", "Language1", "Language"),
+    item("&Help", "Language1", "Language", form_command<&TForm1::Language1Click>),
 };
 // clang-format on
 

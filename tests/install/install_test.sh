@@ -18,6 +18,7 @@ usr="$stage/root/usr"
 [ "$(ls "$usr/bin" | sort | tr '\n' ' ')" = "cuecomp roomyard rwinfo " ] ||
     fail "bin holds: $(ls "$usr/bin" | tr '\n' ' ')"
 for file in share/roomwright/solid.bmp share/roomwright/readme.txt share/roomwright/about.jpg \
+    share/roomwright/en.lng share/roomwright/fr.lng share/roomwright/de.lng share/roomwright/es.lng \
     share/applications/roomwright.desktop share/icons/hicolor/scalable/apps/roomwright.svg \
     share/mime/packages/roomwright.xml; do
     [ -s "$usr/$file" ] || fail "$file is missing or empty"
@@ -43,7 +44,7 @@ export XDG_CONFIG_HOME="$stage/config"
 [ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 "$usr/bin/roomyard" --check-data >"$stage/check.txt" 2>"$stage/check.err" ||
     fail "roomyard --check-data: $(cat "$stage/check.txt" "$stage/check.err")"
-for name in solid.bmp readme.txt about.jpg; do
+for name in solid.bmp readme.txt about.jpg en.lng fr.lng de.lng es.lng; do
     grep -qx "$name: $usr/share/roomwright/$name" "$stage/check.txt" ||
         fail "roomyard found $name elsewhere: $(cat "$stage/check.txt")"
 done

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "localisation/language_text.h"
 
 namespace rw {
@@ -231,6 +234,55 @@ TEST(LanguageText, AcceptsOnlyWellFormedUtf8) {
         EXPECT_EQ(is_valid_utf8(cases[i].bytes), cases[i].valid);
     }
 }
+
+bool has_accelerator(const std::string& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') return true;
+        ++i;  // "&&" shows one ampersand
+    }
+    return false;
+}
+
+// The languages shipped complete with the editor, beside the English base.
+class ShippedTranslation : public testing::TestWithParam<const char*> {
+  protected:
+    static LanguageFile read(const std::string& name, std::vector<LanguageProblem>* problems) {
+        std::ifstream in(std::string(RW_SOURCE_DIR) + "/data/languages/" + name, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return LanguageFile::parse(content.str(), problems);
+    }
+};
+
+TEST_P(ShippedTranslation, HoldsEveryEnglishTextAndNoOther) {
+    std::vector<LanguageProblem> problems;
+    const LanguageFile english = read("en.lng", &problems);
+    const LanguageFile translation = read(GetParam(), &problems);
+    for (const LanguageProblem& p : problems)
+        ADD_FAILURE() << "line " << p.line << ": " << p.message;
+    ASSERT_FALSE(english.empty());
+    for (const LanguageEntry& e : english.entries()) {
+        const std::string* text = translation.find(e.section, e.key);
+        if (text == nullptr) {
+            ADD_FAILURE() << "[" << e.section << "] " << e.key << " = " << e.text;
+            continue;
+        }
+        // A caption with a keyboard accelerator keeps one.
+        EXPECT_EQ(has_accelerator(*text), has_accelerator(e.text))
+            << "[" << e.section << "] " << e.key << " = " << *text;
+        EXPECT_FALSE(text->empty()) << "[" << e.section << "] " << e.key;
+    }
+    for (const LanguageEntry& e : translation.entries())
+        EXPECT_NE(english.find(e.section, e.key), nullptr)
+            << "not an English key: [" << e.section << "] " << e.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguageFiles, ShippedTranslation,
+                         testing::Values("fr.lng", "de.lng", "es.lng"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2);
+                         });
 
 }  // namespace
 }  // namespace rw

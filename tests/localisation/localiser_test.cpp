@@ -61,6 +61,13 @@ struct Editor {
         rooms = add<QListWidget>(*tool, "ListBox1");
         keep = add<QCheckBox>(*tool, "CheckBox1");
         keep->setText("Keep");
+        // Controls without names, as a button box or a plain label make them.
+        for (QPushButton*& cancel : cancels) {
+            cancel = add<QPushButton>(*tool, "");
+            cancel->setText("Cancel");
+        }
+        unnamed_label = add<QLabel>(*tool, "");
+        unnamed_label->setText("Height = 2 clicks");
     }
 
     // Every text of both windows, to compare before and after.
@@ -83,6 +90,8 @@ struct Editor {
     QComboBox* surface = nullptr;
     QListWidget* rooms = nullptr;
     QCheckBox* keep = nullptr;
+    QPushButton* cancels[2] = {};
+    QLabel* unnamed_label = nullptr;
 };
 
 const char* kEnglish =
@@ -99,7 +108,9 @@ const char* kEnglish =
     "Label1.text = Neighbor\n"
     "ComboBox1.item0 = Floor\n"
     "ComboBox1.item1 = Ceiling\n"
-    "CheckBox1.text = Keep\n";
+    "CheckBox1.text = Keep\n"
+    "\"Cancel\".text = Cancel\n"
+    "\"Height : 2 clicks\".text = Height = 2 clicks\n";
 
 const char* kFrench =
     "[form1]\n"
@@ -114,7 +125,9 @@ const char* kFrench =
     "SpeedButton19.hint = Ajouter une salle\n"
     "Label1.text = Voisine\n"
     "ComboBox1.item0 = Sol\n"
-    "ComboBox1.item1 = Plafond\n";  // CheckBox1 not translated yet
+    "ComboBox1.item1 = Plafond\n"  // CheckBox1 not translated yet
+    "\"Cancel\".text = Annuler\n"
+    "\"Height : 2 clicks\".text = Hauteur = 2 crans\n";
 
 const int kFrench_ = 0;
 const int kGerman = 3;
@@ -151,6 +164,18 @@ TEST_F(LocaliserTest, AShippedLanguageChangesEveryWindowAtOnceAndEnglishRestores
     EXPECT_EQ(editor.keep->text(), "Keep");
 
     EXPECT_TRUE(lang->apply_language(kEnglishLanguage));
+    EXPECT_EQ(editor.texts(), english);
+}
+
+TEST_F(LocaliserTest, ControlsWithoutNamesAreKnownByTheirEnglish) {
+    Editor editor;
+    auto lang = localiser(editor);
+    const std::vector<std::string> english = editor.texts();
+    lang->apply_language(kFrench_);
+    EXPECT_EQ(editor.cancels[0]->text(), "Annuler");
+    EXPECT_EQ(editor.cancels[1]->text(), "Annuler");
+    EXPECT_EQ(editor.unnamed_label->text(), "Hauteur = 2 crans");
+    lang->apply_language(kGerman);
     EXPECT_EQ(editor.texts(), english);
 }
 
@@ -212,6 +237,16 @@ TEST_F(LocaliserTest, TheUsersOwnFileStandsBeforeTheShippedOne) {
     EXPECT_EQ(second.add_button->text(), "Add room");
 }
 
+TEST_F(LocaliserTest, ATextLeftEmptyShowsItsEnglish) {
+    write_text(user.path("fr.lng"),
+               "[froom_manager]\nSpeedButton19.text =\nLabel1.text = Voisine\n");
+    Editor editor;
+    auto lang = localiser(editor);
+    lang->apply_language(kFrench_);
+    EXPECT_EQ(editor.neighbour->text(), "Voisine");
+    EXPECT_EQ(editor.add_button->text(), "Add");
+}
+
 TEST_F(LocaliserTest, WithoutAnEnglishFileTheWindowsOwnTextsComeBack) {
     QFile::remove(QString::fromStdString(shipped.path("en.lng")));
     Editor editor;
@@ -223,7 +258,7 @@ TEST_F(LocaliserTest, WithoutAnEnglishFileTheWindowsOwnTextsComeBack) {
     EXPECT_EQ(editor.texts(), english);
 }
 
-TEST(WindowTexts, WalksTheNamedControlsOfOneWindowInOrder) {
+TEST(WindowTexts, WalksTheControlsOfOneWindowInOrder) {
     QWidget window;
     window.setObjectName("fsample");
     window.setWindowTitle("Sample");
@@ -239,6 +274,7 @@ TEST(WindowTexts, WalksTheNamedControlsOfOneWindowInOrder) {
     inner->setToolTip("A hint");
     auto* names = add<QListWidget>(window, "ListBox1");
     names->addItems({"Fran\u00e7ais", "English (UK)"});
+    names->setToolTip("Languages");
     keep_untranslated(*names);
     add<QLabel>(window, "Button1")->setText("Same name");
     add<QLabel>(window, "qt_internal")->setText("Qt's own");
@@ -250,8 +286,9 @@ TEST(WindowTexts, WalksTheNamedControlsOfOneWindowInOrder) {
     for (const WindowText& t : window_texts(window))
         keys.push_back(t.key + "=" + t.text.toStdString());
     EXPECT_EQ(keys, (std::vector<std::string>{"caption=Sample", "Button1.text=&Go",
-                                              "GroupBox1.text=Options", "CheckBox1.text=Inside",
-                                              "CheckBox1.hint=A hint"}));
+                                              "\"Unnamed\".text=Unnamed", "GroupBox1.text=Options",
+                                              "CheckBox1.text=Inside", "CheckBox1.hint=A hint",
+                                              "ListBox1.hint=Languages"}));
 }
 
 TEST(LanguageFileOnDisk, AFileFarTooLargeIsRefusedAndAMissingOneIsEmpty) {
