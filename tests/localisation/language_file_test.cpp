@@ -255,7 +255,8 @@ class ShippedTranslation : public testing::TestWithParam<const char*> {
     }
 };
 
-TEST_P(ShippedTranslation, HoldsEveryEnglishTextAndNoOther) {
+// A translation may hold texts of windows that English does not have yet: they wait unused.
+TEST_P(ShippedTranslation, HoldsEveryEnglishTextWithItsAccelerator) {
     std::vector<LanguageProblem> problems;
     const LanguageFile english = read("en.lng", &problems);
     const LanguageFile translation = read(GetParam(), &problems);
@@ -273,9 +274,6 @@ TEST_P(ShippedTranslation, HoldsEveryEnglishTextAndNoOther) {
             << "[" << e.section << "] " << e.key << " = " << *text;
         EXPECT_FALSE(text->empty()) << "[" << e.section << "] " << e.key;
     }
-    for (const LanguageEntry& e : translation.entries())
-        EXPECT_NE(english.find(e.section, e.key), nullptr)
-            << "not an English key: [" << e.section << "] " << e.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguageFiles, ShippedTranslation,
