@@ -53,7 +53,8 @@ std::string read_text(const std::string& path) {
 // Windows made when first asked for, opened through their menu items (the scripted dialogs
 // return from a modal one at once), so that their texts are walked too.
 void open_windows_made_on_demand(TForm1& form) {
-    for (const char* item : {"Config1", "Credits1", "KeysGuide2", "keysGuide1", "Language1"}) {
+    for (const char* item : {"Config1", "Credits1", "KeysGuide2", "keysGuide1", "Language1",
+                             "ShowTolbar1", "RenderLevel1"}) {
         QAction* action = form.menuBar()->findChild<QAction*>(item);
         ASSERT_NE(action, nullptr) << item;
         action->trigger();
