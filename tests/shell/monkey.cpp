@@ -23,10 +23,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
+#include "document/level_document.h"
 #include "shell/main_form.h"
 #include "view/gl_panel.h"
 
@@ -48,6 +50,8 @@ namespace {
 constexpr size_t kRecentSteps = 40;
 // An event that takes longer than this is a hang: the run ends with its replay text.
 constexpr int64_t kDefaultHangSeconds = 120;
+// Every so many events the windows show the document again, which must leave it as it was.
+constexpr int kRefreshCheckEvery = 50;
 
 enum EventKind { kViewClick, kKey, kMenu, kControl, kPreview, kKindCount };
 const char* const kKindNames[] = {"view clicks", "keys", "menu commands", "tool window controls",
@@ -183,6 +187,7 @@ void Monkey::Run(TForm1& form) {
         event_index_ = i;
         one_event(form, i);
         settle();
+        if (i % kRefreshCheckEvery == 0) check_refresh_keeps_document(form);
     }
     stop_watchdog_ = true;
     guard.join();
@@ -208,6 +213,20 @@ void Monkey::settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Now and then long enough for the animated textures' timer.
     if (chance(0.03)) QTest::qWait(static_cast<int>(random(150)));
+}
+
+// Controls are filled from the data with their signals blocked, and their ranges admit every
+// value the data can hold: showing the document again anywhere changes nothing in it.
+void Monkey::check_refresh_keeps_document(TForm1& form) {
+    auto before = std::make_unique<LevelDocument>(form.document());
+    EditResult refresh;
+    refresh.refill_room_list = refresh.refill_portal_list = refresh.refresh_tools = true;
+    form.Apply(refresh);
+    settle();
+    if (std::memcmp(before.get(), &form.document(), sizeof *before) != 0) {
+        note("showing the document again changed it");
+        changed_by_refresh_.push_back(ReplayText());
+    }
 }
 
 // A dialog that waits for a real user cannot be answered by script: it is a fault of the

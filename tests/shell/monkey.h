@@ -58,6 +58,8 @@ class Monkey {
     std::string ReplayText() const;
 
     const std::vector<std::string>& unexpected_modals() const { return unexpected_modals_; }
+    // Times that showing the document again in every window changed it.
+    const std::vector<std::string>& changed_by_refresh() const { return changed_by_refresh_; }
     int messages_shown() const { return messages_shown_; }
     int modal_runs() const { return modal_runs_; }
     // Events of each kind, for the run's summary line.
@@ -86,6 +88,7 @@ class Monkey {
     bool act_on_control(QWidget& root);
     void act_on(QWidget& widget);
     void settle();
+    void check_refresh_keeps_document(TForm1& form);
     void watch_for_modals();
     void watchdog();
 
@@ -97,7 +100,7 @@ class Monkey {
     TForm1* form_ = nullptr;
     std::deque<std::string> recent_;  // the last steps, newest last
     mutable std::mutex recent_mutex_;
-    std::vector<std::string> unexpected_modals_;
+    std::vector<std::string> unexpected_modals_, changed_by_refresh_;
     std::set<QDialog*> driven_;  // modal dialogs the monkey is answering now
     std::vector<std::string> saved_projects_;
     int messages_shown_ = 0, modal_runs_ = 0, modal_depth_ = 0, event_index_ = 0;

@@ -96,6 +96,8 @@ struct Monkey : testing::Test {
 
         for (const std::string& modal : monkey.unexpected_modals())
             ADD_FAILURE() << "a dialog that waits for a user showed: " << modal;
+        for (const std::string& change : monkey.changed_by_refresh())
+            ADD_FAILURE() << "showing the document again changed it:\n" << change;
         EXPECT_TRUE(form.isVisible()) << monkey.ReplayText();
 
         // The document as the monkey left it saves, and reads back to the same bytes.
@@ -106,6 +108,12 @@ struct Monkey : testing::Test {
         ASSERT_EQ(ReadProjectFile(*reread, saved, nullptr), 0) << monkey.ReplayText();
         WriteProjectFile(*reread, again);
         EXPECT_EQ(test::read_file(saved), test::read_file(again)) << monkey.ReplayText();
+        // Opened in the window and saved from it again, it is still the same.
+        const std::string reopened = dir.path("final_reopened.rmw");
+        ASSERT_TRUE(form.OpenProject(saved)) << monkey.ReplayText();
+        monkey.forced_save = reopened;
+        ASSERT_TRUE(form.SaveAs1Click()) << monkey.ReplayText();
+        EXPECT_EQ(test::read_file(saved), test::read_file(reopened)) << monkey.ReplayText();
         if (HasFailure()) std::cerr << monkey.ReplayText();
     }
 };
