@@ -4,8 +4,10 @@ namespace rw {
 
 EditResult RoomListClick(EditContext& ctx) {
     EditResult result;
-    const int n = ctx.tools.room_line + 1;
-    if (!is_live_room(ctx.doc, n)) return result;
+    // The line comes from the tool values, which may hold anything: no arithmetic before the test.
+    const int line = ctx.tools.room_line;
+    if (line < 0 || line >= ctx.doc.room_count) return result;
+    const int n = line + 1;
     ctx.doc.current_room = static_cast<uint8_t>(n);
     ctx.scene.scene_room = n;
     ctx.tools.portal_line = -1;  // the view list is filled afresh, with no line selected
@@ -23,6 +25,7 @@ EditResult RoomListClick(EditContext& ctx) {
 }
 
 EditResult MakeRoomCurrent(EditContext& ctx, int n) {
+    if (!is_live_room(ctx.doc, n)) return {};  // no line of the list names it
     ctx.tools.room_line = n - 1;
     return RoomListClick(ctx);
 }

@@ -1,5 +1,7 @@
 #include "document/room_selection.h"
 
+#include <climits>
+
 #include "edit_fixture.h"
 
 namespace rw {
@@ -45,7 +47,7 @@ TEST_F(RoomSelection, DoesNothingWithoutTheLineOfALiveRoom) {
     add_room(5, 5);
     add_room(5, 5);
     state.undo_room = room(2);
-    for (const int line : {-1, 2, 149}) {
+    for (const int line : {-1, 2, 149, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(line);
         tools.room_line = line;
         const EditResult result = RoomListClick(ctx);
@@ -53,6 +55,19 @@ TEST_F(RoomSelection, DoesNothingWithoutTheLineOfALiveRoom) {
         EXPECT_FALSE(state.undo_room.empty());
         EXPECT_FALSE(result.redraw);
         EXPECT_FALSE(result.status[1]);
+    }
+}
+
+TEST_F(RoomSelection, MakingARoomNumberOutsideTheLevelCurrentChangesNothing) {
+    add_room(5, 5);
+    add_room(5, 5);
+    tools.room_line = 1;
+    for (const int n : {0, 3, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(n);
+        const EditResult result = MakeRoomCurrent(ctx, n);
+        EXPECT_EQ(doc.current_room, 2);
+        EXPECT_EQ(tools.room_line, 1);
+        EXPECT_FALSE(result.redraw);
     }
 }
 
