@@ -1,5 +1,7 @@
 #include "levelfile/geometry_pool.h"
 
+#include <limits>
+
 namespace rw {
 
 namespace {
@@ -71,7 +73,8 @@ int32_t vertex_pool_add(vertex_pool& pool, int16_t x, int16_t y, int16_t z, uint
 void push_face(face_list& list, int16_t x1, int16_t y1, int16_t z1, int16_t x2, int16_t y2,
                int16_t z2, int16_t x3, int16_t y3, int16_t z3, int16_t x4, int16_t y4, int16_t z4,
                uint16_t texture, uint8_t light) {
-    ++list.requested;
+    // A wall of countless blocks may already have counted the most there is.
+    if (list.requested < std::numeric_limits<int32_t>::max()) ++list.requested;
     if (list.count >= kFaceListCapacity) return;
     list.faces[list.count] =
         face{{{{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}, {x4, y4, z4}}}, texture, light};

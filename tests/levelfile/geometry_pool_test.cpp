@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "levelfile/tr5_layer.h"
@@ -75,6 +76,14 @@ TEST(PushFace, FullListDropsFurtherFacesButCountsThem) {
     EXPECT_EQ(list->count, kFaceListCapacity);
     EXPECT_EQ(list->faces[kFaceListCapacity - 1].texture, last.texture);
     EXPECT_EQ(list->requested, kFaceListCapacity + 1);
+}
+
+TEST(PushFace, ACountAtItsMostStaysThereAsFacesFollow) {
+    auto list = std::make_unique<face_list>();
+    list->requested = std::numeric_limits<int32_t>::max();  // a wall of countless blocks
+    push_face(*list, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1, 7, 0);
+    EXPECT_EQ(list->requested, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(list->count, 1);
 }
 
 TEST(VertexPool, FindsTheFirstVertexAtAPositionAndStopsAtTheRoomCapacity) {
