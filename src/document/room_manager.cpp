@@ -82,7 +82,7 @@ EditResult select_after_delete(EditContext& ctx) {
     if (ctx.doc.room_count == 0) return leave_no_room_current(ctx);
     if (!is_live_room(ctx.doc, ctx.doc.current_room))
         return MakeRoomCurrent(ctx, ctx.doc.room_count);
-    if (is_live_room(ctx.doc, ctx.tools.room_line + 1)) return RoomListClick(ctx);
+    if (SelectedListRoom(ctx) != 0) return RoomListClick(ctx);
     return MakeRoomCurrent(ctx, ctx.doc.current_room);
 }
 
@@ -118,16 +118,16 @@ EditResult AddRoom(EditContext& ctx) {
 }
 
 bool PrepareRoomPropertiesDialog(EditContext& ctx) {
-    const int n = ctx.tools.room_line + 1;
-    if (!is_live_room(ctx.doc, n)) return false;
+    const int n = SelectedListRoom(ctx);
+    if (n == 0) return false;
     fill_dialog(ctx.tools.room_dialog, ctx.doc.room(n));
     return true;
 }
 
 EditResult EditRoomProperties(EditContext& ctx) {
     EditResult result;
-    const int n = ctx.tools.room_line + 1;
-    if (!is_live_room(ctx.doc, n)) return result;
+    const int n = SelectedListRoom(ctx);
+    if (n == 0) return result;
     Room& room = ctx.doc.room(n);
     const uint16_t rows = room.rows, columns = room.columns, height = room.height;
     store_dialog(room, ctx.tools.room_dialog, kMaxRoomY);
@@ -163,8 +163,8 @@ EditResult DeleteRoom(EditContext& ctx) {
 
 EditResult CloneRoom(EditContext& ctx) {
     EditResult result;
-    const int source = ctx.tools.room_line + 1;
-    if (!is_live_room(ctx.doc, source)) return result;
+    const int source = SelectedListRoom(ctx);
+    if (source == 0) return result;
     if (ctx.doc.room_count >= kMaxRooms) {
         ctx.messages.show_message(kRoomsFullMessage);
         return result;

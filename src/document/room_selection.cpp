@@ -2,12 +2,15 @@
 
 namespace rw {
 
+int SelectedListRoom(const EditContext& ctx) {
+    const int line = ctx.tools.room_line;
+    return line >= 0 && line < ctx.doc.room_count ? line + 1 : 0;
+}
+
 EditResult RoomListClick(EditContext& ctx) {
     EditResult result;
-    // The line comes from the tool values, which may hold anything: no arithmetic before the test.
-    const int line = ctx.tools.room_line;
-    if (line < 0 || line >= ctx.doc.room_count) return result;
-    const int n = line + 1;
+    const int n = SelectedListRoom(ctx);
+    if (n == 0) return result;
     ctx.doc.current_room = static_cast<uint8_t>(n);
     ctx.scene.scene_room = n;
     ctx.tools.portal_line = -1;  // the view list is filled afresh, with no line selected

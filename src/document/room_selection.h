@@ -13,6 +13,10 @@ namespace rw {
 // everything that goes with it; nothing when no line of a live room is selected.
 EditResult RoomListClick(EditContext& ctx);
 
+// The live room the selected line of the room list names, or 0 when it names none. The line
+// comes from the tool values, which may hold anything, so nothing is added to it unchecked.
+int SelectedListRoom(const EditContext& ctx);
+
 // Selects the list line of room n and runs the handler.
 EditResult MakeRoomCurrent(EditContext& ctx, int n);
 

@@ -1,5 +1,6 @@
 #include "document/room_manager.h"
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -200,7 +201,7 @@ TEST_F(RoomManager, PropertiesFillTheDialogFromTheRoomOfTheSelectedLine) {
     EXPECT_EQ(d.default_ceiling_wall_texture, 44);
     EXPECT_FALSE(d.rebuild);
 
-    for (const int line : {-1, 2}) {
+    for (const int line : {-1, 2, INT_MAX, INT_MIN}) {
         tools.room_line = line;
         EXPECT_FALSE(PrepareRoomPropertiesDialog(ctx));
     }
@@ -278,7 +279,7 @@ TEST_F(RoomManager, PropertiesAskBeforeAResetAndKeepTheOldSizeOnNo) {
 TEST_F(RoomManager, PropertiesWithoutTheLineOfARoomDoNothing) {
     add_room(6, 5);
     fill_dialog(9, 9, 9);
-    for (const int line : {-1, 1, 200}) {
+    for (const int line : {-1, 1, 200, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(line);
         tools.room_line = line;
         const EditResult result = EditRoomProperties(ctx);
@@ -372,7 +373,7 @@ TEST_F(RoomManager, CloneAppendsACopyOfTheSelectedRoomNamedForItsNumber) {
 
 TEST_F(RoomManager, CloneWithoutASelectedLineDoesNothing) {
     add_room(3, 3);
-    for (const int line : {-1, 1, 300}) {
+    for (const int line : {-1, 1, 300, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(line);
         tools.room_line = line;
         EXPECT_FALSE(CloneRoom(ctx).changed);
