@@ -25,7 +25,8 @@ fi
 # ImageMagick's own tools, never a stand-in earlier on the PATH.
 import=/usr/bin/import
 convert=/usr/bin/convert
-if [ ! -x "$build/bin/roomyard" ] || [ ! -f "$build/samples/sample.rmw" ]; then
+if [ ! -x "$build/bin/roomyard" ] || [ ! -x "$build/bin/make_sample_project" ] ||
+    [ ! -f "$build/samples/sample.tr4" ]; then
     scripts/build.sh release
 fi
 roomyard="$(cd "$build/bin" && pwd)/roomyard"
@@ -111,7 +112,9 @@ shoot() {  # shoot PATTERN NAME [WIDTH]
         return 0
     fi
     xdotool windowraise "$id"
-    sleep 1
+    # Active, as a user would have it: the animated textures preview only plays then.
+    xdotool windowfocus "$id" 2>/dev/null || true
+    sleep 1.5
     eval "$(xdotool getwindowgeometry --shell "$id")"
     crop "$X" "$Y" "$WIDTH" "$HEIGHT" "$2" "${3:-}"
 }
@@ -136,10 +139,19 @@ crop() {  # crop X Y W H NAME [WIDTH]
 
 # ---- The editor with the sample project ----
 mkdir -p "$out"
-# A copy of the samples in the scratch folder, so the build window shows short paths.
-mkdir "$work/levels"
-cp "$samples"/sample.rmw "$samples"/sample.tr4 "$samples"/sample_project.scp "$work/levels/"
-(cd "$work/levels" && exec "$roomyard" sample.rmw --room 1 --neighbour 2) >"$work/editor.log" 2>&1 &
+# The sample project made afresh in a folder of a short name, which the build window and the
+# build log show (and the build writes its level there, not into the build tree). The same
+# name every run keeps unchanged pictures the same.
+levels=/tmp/roomwright-samples
+if mkdir "$levels" 2>/dev/null; then
+    trap 'cleanup; rm -rf "$levels"' EXIT
+else
+    levels="$work/samples"
+    mkdir "$levels"
+fi
+cp "$samples"/sample.tr4 "$samples"/sample_project.scp "$levels/"
+"$(dirname "$roomyard")/make_sample_project" "$levels"
+(cd "$levels" && exec "$roomyard" sample.rmw --room 1 --neighbour 2) >"$work/editor.log" 2>&1 &
 app_pid=$!
 if [ -z "$(main_window)" ]; then
     echo "screenshots: the editor did not open a window:" >&2
@@ -201,11 +213,23 @@ modal '^Config options$' config '' alt+f c
 modal '^About Roomwright$' about '' alt+h a
 modal '^Add New Room$' add_room '' shift+Insert
 modal '^Enter the room range to render$' render_level '' alt+r Up Return
+modal '^Automatic Room Linking$' room_linking '' alt+r Up Up Up Up Return
 
 type_keys alt+h Down Return
 shoot '^Keys Guide\.$' keys_guide 640
 
 type_keys alt+h Up Return
 shoot '^Select a language or Press Shift\+F2$' language 640
+dismiss '^About Roomwright$'  # the last Help item, while Language is not there
+
+# A build of the sample project into the scratch folder, and its log.
+type_keys F10
+dialog="$(window_id '^Building new playable level$')"
+if [ -n "$dialog" ]; then
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+    xdotool key Return
+    sleep 8
+fi
+shoot '^Building playable Level\.\.\.$' build_log
 
 echo "screenshots: done; $(du -ch "$out"/*.png | tail -n 1 | cut -f1) in $out"
