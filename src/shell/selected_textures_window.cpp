@@ -38,8 +38,10 @@ TFtextures::TFtextures(TForm1& form)
         spin->setValue(1);
         set_hint(spin, kHints[k]);
         auto* image = new QLabel(this);
-        image->setFixedSize(kImageSize, kImageSize);
         image->setFrameShape(QFrame::Box);
+        // A whole cell of 64 x 64 inside the frame, so it shows pixel for pixel.
+        image->setFixedSize(kImageSize + 2 * image->frameWidth(),
+                            kImageSize + 2 * image->frameWidth());
         image->setAlignment(Qt::AlignCenter);
         const int row = (k / 2) * 3, column = k % 2;
         grid->addWidget(caption, row, column);
@@ -68,8 +70,11 @@ void TFtextures::show_texture(int k) {
         return;
     }
     const Bitmap& picture = texture_image(value - 1, form_.base_view().texture_table, true);
-    const QImage shown = to_qimage(picture).scaled(label->contentsRect().size(),
-                                                   Qt::KeepAspectRatio, Qt::FastTransformation);
+    QImage shown = to_qimage(picture);
+    // A picture larger than the frame is scaled down to fit; any other shows at its own size.
+    const QSize room = label->contentsRect().size();
+    if (shown.width() > room.width() || shown.height() > room.height())
+        shown = shown.scaled(room, Qt::KeepAspectRatio, Qt::FastTransformation);
     label->setPixmap(QPixmap::fromImage(shown));
 }
 

@@ -8,6 +8,8 @@
 
 #include "gl_test_environment.h"
 #include "levelfile/level_file.h"
+#include "levelfile/texture_table.h"
+#include "shell/bitmap_image.h"
 #include "shell/main_form.h"
 #include "temp_dir.h"
 
@@ -55,6 +57,50 @@ TEST_F(SelectedTexturesWindow, ZeroClearsThePictureAndTheLastTextureCanBeChosen)
     ASSERT_FALSE(last.isNull());
     // The picture of an object texture, not the small white one of a number beyond the table.
     EXPECT_GT(last.width(), 4);
+}
+
+// How many of `samples` points along the diagonal from the top-left corner are white.
+int white_on_diagonal(const QImage& picture, int samples) {
+    int white = 0;
+    for (int i = 0; i < samples; ++i) {
+        const int x = i * (picture.width() - 1) / (samples - 1);
+        const int y = i * (picture.height() - 1) / (samples - 1);
+        const QColor c = picture.pixelColor(x, y);
+        if (c.red() >= 240 && c.green() >= 240 && c.blue() >= 240) ++white;
+    }
+    return white;
+}
+
+TEST_F(SelectedTexturesWindow, ATriangleTextureShowsItsMarkLineAndAFullTextureShowsAtItsOwnSize) {
+    auto form = open("sample.tr4");
+    TFtextures& window = *form->windows().textures;
+    window.show();
+    const Ttrlevel& level = form->base_level();
+    const int count = form->base_view().texture_table.texture_count;
+    int triangle = -1, square = -1;
+    for (int i = 0; i < count && (triangle < 0 || square < 0); ++i) {
+        if (is_triangle_texture(level, i) && triangle < 0) triangle = i;
+        if (!is_triangle_texture(level, i) && square < 0) square = i;
+    }
+    ASSERT_GE(triangle, 0);
+    ASSERT_GE(square, 0);
+
+    type_into(window.spin(0), triangle + 1);
+    const QImage marked = window.image(0)->pixmap().toImage();
+    ASSERT_FALSE(marked.isNull());
+    constexpr int kSamples = 20;
+    EXPECT_GE(white_on_diagonal(marked, kSamples), kSamples - 2);
+    // The texture itself is not white along that line: the mark is what shows there. (The
+    // table keeps the last picture asked for by its number alone: ask for another one first.)
+    Ttabla_textures& table = form->base_view().texture_table;
+    texture_image(square, table, false);
+    const QImage plain = to_qimage(texture_image(triangle, table, false));
+    EXPECT_LT(white_on_diagonal(plain, kSamples), kSamples / 2);
+
+    // A whole 64 x 64 cell is shown pixel for pixel, not squeezed into the frame.
+    type_into(window.spin(1), square + 1);
+    const Bitmap& texture = texture_image(square, table, true);
+    EXPECT_EQ(window.image(1)->pixmap().size(), QSize(texture.width(), texture.height()));
 }
 
 TEST_F(SelectedTexturesWindow, ShowsNoPictureBeforeABaseLevelIsLoaded) {
