@@ -5,13 +5,18 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSpinBox>
+#include <algorithm>
+#include <vector>
 
 #include "gl_test_environment.h"
 #include "levelfile/level_file.h"
 #include "scripted_dialogs.h"
 #include "shell/animated_textures_window.h"
 #include "shell/main_form.h"
+#include "shell/open_base_window.h"
 #include "shell/selected_textures_window.h"
 #include "shell/static_mesh_window.h"
 #include "shell/texture_panel_window.h"
@@ -90,6 +95,49 @@ TEST(BaseLevelWindows, FollowEveryLoadThatReadsWholeAndKeepTheirLevelWhenOneFail
     EXPECT_EQ(answers.errors.size(), 1u);
     EXPECT_EQ(shown(form), smaller_level);
     EXPECT_EQ(form.tools().mesh_count, 1);
+}
+
+TEST(BaseLevelWindows, TheOpenBaseWindowShowsEachStepAndTheGaugeMovingWhileTheLevelIsRead) {
+    REQUIRE_DISPLAY();
+    auto dialogs = std::make_unique<test::ScriptedDialogs>();
+    TForm1 form(EditorOptions{}, std::move(dialogs));
+    TFopen_Base& progress = *form.windows().open_base;
+    // What the window showed each time its gauge moved.
+    struct Moment {
+        int percent;
+        bool visible;
+        QString log;
+    };
+    std::vector<Moment> moments;
+    QObject::connect(progress.Gauge1, &QProgressBar::valueChanged, [&](int percent) {
+        moments.push_back({percent, progress.isVisible(), progress.Memo1->toPlainText()});
+    });
+    const std::string path = sample("sample.tr4");
+    form.editor_state().base_level_file = path;
+    ASSERT_EQ(form.LoadBaseLevel(), 0);
+
+    std::vector<int> percents;
+    for (const Moment& m : moments) {
+        if (m.percent == 0) continue;  // the gauge set back before the read
+        SCOPED_TRACE(m.percent);
+        EXPECT_TRUE(m.visible);
+        EXPECT_TRUE(m.log.startsWith(QString::fromStdString("Loading Tr base file " + path)));
+        percents.push_back(m.percent);
+    }
+    ASSERT_GE(percents.size(), 3u) << "the gauge moves step by step";
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_GE(percents.back(), 80);
+
+    const QStringList steps = {"Loading Tr base file ",
+                               "Building texture table...",
+                               "Building texture panel...",
+                               "Building Meshes...",
+                               "Loading textures into Opengl buffers...",
+                               "Building Animated texture panel..."};
+    const QString log = progress.Memo1->toPlainText();
+    for (const QString& step : steps)
+        EXPECT_TRUE(log.contains(step)) << step.toStdString() << " in\n" << log.toStdString();
+    EXPECT_FALSE(progress.isVisible()) << "closed once the level is shown";
 }
 
 }  // namespace
