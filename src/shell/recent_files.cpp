@@ -11,7 +11,10 @@ void AddRecentFile(std::vector<std::string>& list, const std::string& path) {
         std::rotate(list.begin(), listed, listed + 1);
         return;
     }
-    list.insert(list.begin(), path);
+    // Added at the end and turned to the front: GCC 12 at -O3 sees a null pointer in an
+    // insert at the front of a vector that may be empty.
+    list.push_back(path);
+    std::rotate(list.begin(), list.end() - 1, list.end());
     if (list.size() > kRecentFileLimit) list.resize(kRecentFileLimit);
 }
 
