@@ -7,7 +7,6 @@ namespace {
 
 // The ranges of the window's controls; values from elsewhere are held to them.
 inline constexpr int kMaxFacing = kFacingFloor;
-inline constexpr int kMaxPortalSize = 32;
 inline constexpr int kMaxPortalRoom = 150;
 
 // "Room #" must name another room of the level.
@@ -21,8 +20,8 @@ bool valid_view_room(EditContext& ctx) {
 void store_window_values(const ToolValues& tools, PortalView& view) {
     view.facing = static_cast<uint8_t>(std::clamp(tools.portal_type, 0, kMaxFacing));
     view.view_room = static_cast<uint16_t>(tools.portal_room);
-    view.width = std::clamp(tools.portal_width, 1, kMaxPortalSize);
-    view.view_height = std::clamp(tools.portal_height, 1, kMaxPortalSize);
+    view.width = std::clamp(tools.portal_width, kMinPortalViewSize, kMaxPortalViewWidth);
+    view.view_height = std::clamp(tools.portal_height, kMinPortalViewSize, kMaxPortalViewHeight);
 }
 
 // The selected line's view, or null when the line names none.
@@ -93,8 +92,8 @@ EditResult PortalListClick(EditContext& ctx) {
     ToolValues& t = ctx.tools;
     t.portal_type = std::min<int32_t>(view->facing, kMaxFacing);
     t.portal_room = std::clamp<int32_t>(view->view_room, 1, kMaxPortalRoom);
-    t.portal_width = std::clamp(view->width, 1, kMaxPortalSize);
-    t.portal_height = std::clamp(view->view_height, 1, kMaxPortalSize);
+    t.portal_width = std::clamp(view->width, kMinPortalViewSize, kMaxPortalViewWidth);
+    t.portal_height = std::clamp(view->view_height, kMinPortalViewSize, kMaxPortalViewHeight);
     result.refresh_tools = true;
     return result;
 }

@@ -10,6 +10,12 @@
 
 namespace rw {
 
+// The ranges of the "Width" and "Height" spins: from 0 and, for the height, up to a room's height,
+// as room linking writes views (a two-sector-wide room gets a view of width 0).
+inline constexpr int kMinPortalViewSize = 0;
+inline constexpr int kMaxPortalViewWidth = 32;
+inline constexpr int kMaxPortalViewHeight = 63;
+
 inline constexpr const char* kInvalidPortalRoomMessage =
     "Error - Invalid Room number specified... ";
 inline constexpr const char* kPortalViewLimitMessage =

@@ -58,9 +58,25 @@ TEST_F(PortalManager, AddAppendsAnUnplacedViewAndSelectsItsLine) {
 }
 
 TEST_F(PortalManager, AddHoldsTheWindowValuesToTheControlsRanges) {
-    set_window(1, 0, 100, 9);
+    set_window(1, -4, 100, 9);
     AddPortalView(ctx);
-    EXPECT_EQ(fields(view(1)), fields(PortalView{kFacingFloor, 0, 1, 1, 32, 0, 0}));
+    EXPECT_EQ(fields(view(1)), fields(PortalView{kFacingFloor, 0, 1, 0, 63, 0, 0}));
+    set_window(1, 33, -1, 0);
+    AddPortalView(ctx);
+    EXPECT_EQ(fields(view(2)), fields(PortalView{kFacingFront, 0, 1, 32, 0, 0, 0}));
+}
+
+// Room linking gives a two-sector-wide room a view of width 0 and a wall view the height of its
+// room: shown in the window and replaced, such a view keeps them.
+TEST_F(PortalManager, AViewAsLinkingWritesItKeepsItsWidthAndHeightThroughListClickAndReplace) {
+    give_views(2);
+    room(2).portal_views[0] = PortalView{kFacingFront, 0, 3, 0, 63, 10, 2};
+    tools.portal_line = 0;
+    PortalListClick(ctx);
+    EXPECT_EQ(tools.portal_width, 0);
+    EXPECT_EQ(tools.portal_height, 63);
+    ReplacePortalView(ctx);
+    EXPECT_EQ(fields(view(1)), fields(PortalView{kFacingFront, 0, 3, 0, 63, 10, 2}));
 }
 
 TEST_F(PortalManager, AddAndReplaceRefuseARoomNumberThatIsNotAnotherRoomOfTheLevel) {
@@ -167,8 +183,8 @@ TEST_F(PortalManager, ListClickShowsStoredValuesBeyondTheControlsAsTheControlsCa
     PortalListClick(ctx);
     EXPECT_EQ(tools.portal_type, kFacingFloor);
     EXPECT_EQ(tools.portal_room, 150);
-    EXPECT_EQ(tools.portal_width, 1);
-    EXPECT_EQ(tools.portal_height, 32);
+    EXPECT_EQ(tools.portal_width, 0);
+    EXPECT_EQ(tools.portal_height, 63);
 }
 
 TEST_F(PortalManager, ALineBeyondTheRoomsViewsSelectsNothing) {
