@@ -23,6 +23,8 @@
 #include "document/project_paths.h"
 #include "document/room_selection.h"
 #include "document/selected_textures.h"
+#include "document/view_clicks.h"
+#include "document/view_keys.h"
 #include "levelfile/errors.h"
 #include "levelfile/level_file.h"
 #include "shell/animated_textures_window.h"
@@ -44,6 +46,7 @@
 #include "shell/texture_panel_window.h"
 #include "shell/tool_window.h"
 #include "shell/tools_bar_window.h"
+#include "shell/virtual_keys.h"
 #include "view/editor_textures.h"
 
 namespace rw {
@@ -153,6 +156,7 @@ TForm1::TForm1(const EditorOptions& options, std::unique_ptr<ShellDialogs> dialo
     create_localisation();
     LoadSettings();  // every window exists now
     route_hints_to_status_bar();
+    preview_keys();
     OpenFromOptions(options);
 }
 
@@ -254,7 +258,6 @@ void TForm1::FormCreate() {
     Panel1->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) {
         Panel1MouseDown(b, s, x, y);
     };
-    Panel1->OnKeyDown = [this](QKeyEvent* e) { panel_key(e); };
 
     for (int i = 0; i < 2; ++i) {
         status_panels_[i] = new StatusPanel(i == 0 ? 275 : 300, this);
@@ -448,7 +451,10 @@ void TForm1::SetSceneFlag(bool tr_scene::*flag, bool on) {
 
 void TForm1::SetRenderMode(uint8_t mode) {
     scene_.render_mode = mode;
-    viewport_.Redraw();
+    EditResult result;
+    result.redraw = true;
+    result.refresh_tools = true;  // the render options show the mode
+    Apply(result);
 }
 
 // ---- Projects ----
@@ -632,75 +638,62 @@ void TForm1::CenterCamera() {
     viewport_.Redraw();
 }
 
-void TForm1::Panel1MouseDown(MouseButton button, ShiftState, int x, int y) {
-    if (button != MouseButton::kLeft || Busy()) return;
+void TForm1::Panel1MouseDown(MouseButton button, ShiftState shift, int x, int y) {
+    // Only the left button edits; the others turn, pan and zoom the view.
+    if (button != MouseButton::kLeft || Busy() || document_->room_count == 0) return;
     // Pick where the button went down, even when no move was reported before it.
     viewport_.set_last_mouse(x, y);
     viewport_.Pick();
-    show_picked_name(viewport_.PickedName);
-}
-
-void TForm1::show_picked_name(int32_t name) {
-    QString text = QString("Picked %1").arg(name);
-    const int room = scene_.scene_room;
-    if (name >= 1 && name < kNeighbourPickName && room >= 1 && room <= document_->room_count) {
-        const GridCell cell = SplitPickName(name, document_->room(room).rows);
-        text += QString(" (Column:%1 Row:%2)").arg(cell.column).arg(cell.row);
-    } else if (name == kNeighbourPickName) {
-        text += " (neighbour room)";
-    } else if (name > kOrnamentPickBase) {
-        text += QString(" (ornament %1)").arg(name - kOrnamentPickBase);
-    }
-    set_status(0, text);
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (!FormKeyDown(event->key(), event->modifiers())) QMainWindow::keyPressEvent(event);
-}
-
-void TForm1::panel_key(QKeyEvent* event) {
-    if (FormKeyDown(event->key(), event->modifiers())) return;
-    // The view is a window of its own inside the form, and a menu shortcut typed there does not
-    // always reach the menu: trigger the menu item it names.
-    const QKeySequence typed(event->keyCombination());
-    for (QAction* action : findChildren<QAction*>()) {
-        if (action->isEnabled() && action->shortcut() == typed) {
-            action->trigger();
-            return;
-        }
-    }
+    EditContext ctx = edit_context();
+    Apply(ViewClick(ctx, viewport_.PickedName, true, {shift.shift, shift.ctrl, shift.alt}));
 }
 
 bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    (void)modifiers;
+    const int code = VirtualKey(key, modifiers);
+    if (code == 0) return false;
     if (Busy()) return true;
-    switch (key) {
-        case Qt::Key_PageUp:
-            viewport_.RotateBy(kRotateStep, 0, 0);
-            break;
-        case Qt::Key_PageDown:
-            viewport_.RotateBy(-kRotateStep, 0, 0);
-            break;
-        case Qt::Key_Left:
-            viewport_.RotateBy(0, kRotateStep, 0);
-            break;
-        case Qt::Key_Right:
-            viewport_.RotateBy(0, -kRotateStep, 0);
-            break;
-        case Qt::Key_Home:
-            CenterCamera();
-            return true;
-        case Qt::Key_Plus:  // the keypad's or the main keyboard's
-            viewport_.ZoomBy(kZoomStep, kZoomStep, kZoomStep);
-            break;
-        case Qt::Key_Minus:
-            viewport_.ZoomBy(-kZoomStep, -kZoomStep, -kZoomStep);
-            break;
-        default:
-            return false;
-    }
-    viewport_.Redraw();
+    EditContext ctx = edit_context();
+    const Modifiers held{modifiers.testFlag(Qt::ShiftModifier),
+                         modifiers.testFlag(Qt::ControlModifier),
+                         modifiers.testFlag(Qt::AltModifier)};
+    Apply(ViewKeyDown(ctx, code, held));
     return true;
+}
+
+bool TForm1::trigger_menu_shortcut(QKeyEvent* event) {
+    const QKeySequence typed(event->keyCombination());
+    for (QAction* action : menuBar()->findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcut() == typed) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The main window sees the keys typed while it or its view has the focus, before the control
+// that has it; the tool windows keep theirs. Menu shortcuts come first: Qt resolves them before
+// a widget of the window sees the key, but not for the view, which is a window of its own.
+void TForm1::preview_keys() {
+    class KeyPreview : public QObject {
+      public:
+        explicit KeyPreview(TForm1& form) : QObject(&form), form_(form) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() != QEvent::KeyPress) return false;
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (watched == form_.Panel1) {
+                return form_.trigger_menu_shortcut(key) ||
+                       form_.FormKeyDown(key->key(), key->modifiers());
+            }
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &form_)
+                return form_.FormKeyDown(key->key(), key->modifiers());
+            return false;
+        }
+
+      private:
+        TForm1& form_;
+    };
+    qApp->installEventFilter(new KeyPreview(*this));
 }
 
 QString TForm1::status_text(int panel) const {

@@ -89,8 +89,6 @@ inline constexpr const char* kSaveChangesQuestion =
     "The level has changes that are not saved. Save them first?";
 // "English (UK)", the second of the language window's list, until one is chosen.
 inline constexpr int kEnglishLanguageIndex = 1;
-inline constexpr int kRotateStep = 3;  // degrees per key press
-inline constexpr double kZoomStep = 0.5;
 
 class TForm1 : public QMainWindow {
   public:
@@ -139,7 +137,8 @@ class TForm1 : public QMainWindow {
 
     // Handlers of the window and its view.
     void FormCreate();
-    // True when the key was one of the view's keys.
+    // A key of the main window (Qt's key code, the modifiers held): the key table's keys edit,
+    // turn or zoom; true when the key is one of them.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void Panel1MouseDown(MouseButton button, ShiftState shift, int x, int y);
     void CenterCamera();  // the room manager's "Center Camera"
@@ -207,7 +206,6 @@ class TForm1 : public QMainWindow {
     void set_colour_bits(int bits) { colour_bits_ = bits; }
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -218,9 +216,10 @@ class TForm1 : public QMainWindow {
     bool write_project(const std::string& path);
     void mark_saved();
     void run_build();
-    void panel_key(QKeyEvent* event);
+    void preview_keys();
+    // Triggers the enabled menu item whose shortcut the key is; false when none.
+    bool trigger_menu_shortcut(QKeyEvent* event);
     void upload_solid_and_markers();
-    void show_picked_name(int32_t name);
     void set_status(int panel, const QString& text);
 
     std::unique_ptr<LevelDocument> document_;

@@ -117,7 +117,7 @@ TEST_F(MainForm, TheSampleProjectOpensOnItsOwnSampleBaseLevel) {
     EXPECT_EQ(form.base_level().game_version, kTR4);
 }
 
-TEST_F(MainForm, ALeftClickShowsThePickedNameInTheStatusBar) {
+TEST_F(MainForm, ALeftClickOnASectorShowsItsColumnAndRowInTheStatusBar) {
     EditorOptions options;
     options.project_path = write_project(dir, sample("sample.tr4"));
     TForm1 form(options);
@@ -128,10 +128,10 @@ TEST_F(MainForm, ALeftClickShowsThePickedNameInTheStatusBar) {
     form.Panel1MouseDown(MouseButton::kLeft, {}, cx, cy);
     // The middle of a 6 x 6 room is the corner of sectors (3..4, 3..4); any of them will do.
     const QString text = form.status_text(0);
-    EXPECT_TRUE(text.startsWith("Picked ")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Column:3") || text.contains("Column:4")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("Column:3") || text.startsWith("Column:4")) << text.toStdString();
+    // Empty space picks nothing and changes nothing.
     form.Panel1MouseDown(MouseButton::kLeft, {}, 2, 2);
-    EXPECT_EQ(form.status_text(0), "Picked 0");
+    EXPECT_EQ(form.status_text(0), text);
 }
 
 TEST_F(MainForm, KeysRotateZoomAndHomeCentresTheCameraAgain) {
@@ -161,11 +161,11 @@ TEST_F(MainForm, MenuShortcutsTypedInTheViewReachTheMenu) {
     } cases[] = {{Qt::Key_F6, kSolid}, {Qt::Key_F7, kTextured}, {Qt::Key_F5, kWireframe}};
     for (const auto& c : cases) {
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-        form.panel().OnKeyDown(&press);
+        QCoreApplication::sendEvent(&form.panel(), &press);
         EXPECT_EQ(form.scene().render_mode, c.mode);
     }
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-    form.panel().OnKeyDown(&f2);
+    QCoreApplication::sendEvent(&form.panel(), &f2);
     EXPECT_TRUE(form.scene().perspective_correction);
 }
 
