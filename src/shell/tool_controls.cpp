@@ -15,6 +15,11 @@ namespace rw {
 namespace {
 
 constexpr int kCompactPointSize = 8;
+// Rows of the designed windows are as tight as their small font allows, so that the windows'
+// controls fit the designed sizes.
+constexpr int kCheckHeight = 15;
+constexpr int kSpinHeight = 19;
+constexpr int kButtonPadding = 12;
 
 }  // namespace
 
@@ -26,7 +31,7 @@ void use_compact_style(QWidget& window) {
 
 void compact(QLayout& layout, int margin) {
     layout.setContentsMargins(margin, margin, margin, margin);
-    layout.setSpacing(2);
+    layout.setSpacing(1);
 }
 
 QSpinBox* make_spin(QWidget* parent, const char* name, int minimum, int maximum, int value) {
@@ -34,6 +39,7 @@ QSpinBox* make_spin(QWidget* parent, const char* name, int minimum, int maximum,
     spin->setObjectName(name);
     spin->setRange(minimum, maximum);
     spin->setValue(value);
+    spin->setFixedHeight(kSpinHeight);
     return spin;
 }
 
@@ -41,6 +47,7 @@ QCheckBox* make_check(QWidget* parent, const char* name, const char* caption, bo
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     box->setChecked(checked);
+    box->setFixedHeight(kCheckHeight);
     return box;
 }
 
@@ -48,6 +55,7 @@ QRadioButton* make_radio(QWidget* parent, const char* name, const char* caption,
     auto* radio = new QRadioButton(caption, parent);
     radio->setObjectName(name);
     radio->setChecked(checked);
+    radio->setFixedHeight(kCheckHeight);
     return radio;
 }
 
@@ -55,6 +63,9 @@ QPushButton* make_button(QWidget* parent, const char* name, const char* caption)
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    // The style's minimum button width would not let three buttons share a narrow window.
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                            kButtonPadding);
     return button;
 }
 
