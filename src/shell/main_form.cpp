@@ -33,6 +33,7 @@
 #include "shell/building_window.h"
 #include "shell/data_files.h"
 #include "shell/editor_settings.h"
+#include "shell/link_dialog.h"
 #include "shell/main_menu.h"
 #include "shell/open_base_window.h"
 #include "shell/portal_manager_window.h"
@@ -431,7 +432,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::ShowTolbar1Click() {
-    // The "Automatic Room Linking" dialog comes with the room windows.
+    if (windows_.link == nullptr) windows_.link = new TFlink(this);
+    if (!dialogs_->run_modal(*windows_.link)) return;
+    EditContext ctx = edit_context();
+    Apply(LinkRooms(ctx, windows_.link->side()));
 }
 
 void TForm1::ShowTextures1Click() {

@@ -50,6 +50,7 @@ class Tfkeys;
 class Tfreadme;
 class TFlanguage;
 class Localiser;
+class TFlink;
 
 // The windows the main window creates and keeps for the whole run.
 struct EditorWindows {
@@ -77,6 +78,7 @@ struct EditorWindows {
     TAboutBox* about = nullptr;
     Tfkeys* keys = nullptr;
     Tfreadme* readme = nullptr;
+    TFlink* link = nullptr;  // "Automatic Room Linking"
 };
 
 inline constexpr const char* kMainCaption = "Roomforge";

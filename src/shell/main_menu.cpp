@@ -13,6 +13,7 @@
 #include "document/textures_menu.h"
 #include "document/undo.h"
 #include "shell/main_form.h"
+#include "shell/room_manager_window.h"
 
 namespace rw {
 
@@ -77,6 +78,12 @@ MenuCommand separator(const char* menu) {
 template <void (TForm1::*Handler)()>
 void form_command(TForm1& form, bool) {
     (form.*Handler)();
+}
+
+// A button of the room manager, which the Rooms menu forwards to.
+template <void (TFroom_manager::*Handler)()>
+void room_manager_command(TForm1& form, bool) {
+    (form.windows().room_manager->*Handler)();
 }
 template <bool (TForm1::*Handler)()>
 void form_query(TForm1& form, bool) {
@@ -166,8 +173,10 @@ const MenuCommand kCommands[] = {
     item("&Edit", "Applystepsounds1", "Apply step sounds", edit<ApplyStepSounds>),
     item("&Edit", "ApplyDeath1", "Apply Death", edit<ApplyDeath>),
 
-    keyed("&Rooms", "AddRoom1", "&Add Room", K(Qt::SHIFT | Qt::Key_Insert)),
-    keyed("&Rooms", "EditProperties1", "&Edit Properties", K(Qt::CTRL | Qt::Key_Insert)),
+    keyed("&Rooms", "AddRoom1", "&Add Room", K(Qt::SHIFT | Qt::Key_Insert),
+          room_manager_command<&TFroom_manager::SpeedButton19Click>),
+    keyed("&Rooms", "EditProperties1", "&Edit Properties", K(Qt::CTRL | Qt::Key_Insert),
+          room_manager_command<&TFroom_manager::SpeedButton20Click>),
     keyed("&Rooms", "DeleteRoom1", "&Delete Room", K(Qt::CTRL | Qt::Key_Delete),
           edit<DeleteRoom>),
     keyed("&Rooms", "Clone1", "&Clone Room", K(Qt::CTRL | Qt::Key_L), edit<CloneRoom>),

@@ -315,7 +315,8 @@ TEST_F(FileMenu, EditRoomsAndTexturesItemsChangeTheDocumentThroughTheCore) {
     EditContext ctx = form->edit_context();
     form->tools().top_floor = 7;
     QKeyEvent ctrl_t(QEvent::KeyPress, Qt::Key_T, Qt::ControlModifier);
-    form->panel().OnKeyDown(&ctrl_t);  // Ctrl+T typed in the view: "Re-Texture Room"
+    QCoreApplication::sendEvent(&form->panel(),
+                                &ctrl_t);  // Ctrl+T typed in the view: "Re-Texture Room"
     EXPECT_EQ(current_room(ctx).sector(3, 3).floor_texture, 7);
     EXPECT_EQ(current_room(ctx).default_floor_texture, 7);
     EXPECT_TRUE(form->isWindowModified());
@@ -363,7 +364,7 @@ TEST_F(FileMenu, EveryItemOfTheMenuIsThereWithItsShortcutAndThoseOfLaterWorkDisa
         {"RenderLevel1", "Render Level", {}, false},
         {"keysGuide1", "&Readme File", QKeySequence(Qt::Key_F1), true},
         {"Front1", "Apply texture at Front", QKeySequence(Qt::CTRL | Qt::Key_F1), true},
-        {"AddRoom1", "&Add Room", QKeySequence(Qt::SHIFT | Qt::Key_Insert), false},
+        {"AddRoom1", "&Add Room", QKeySequence(Qt::SHIFT | Qt::Key_Insert), true},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.name);
@@ -371,9 +372,7 @@ TEST_F(FileMenu, EveryItemOfTheMenuIsThereWithItsShortcutAndThoseOfLaterWorkDisa
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text().toStdString(), item.caption);
         EXPECT_EQ(a->shortcut(), item.shortcut);
-        if (std::string(item.name) != "AddRoom1") {
-            EXPECT_EQ(a->isEnabled(), item.enabled);
-        }
+        EXPECT_EQ(a->isEnabled(), item.enabled);
     }
     QAction* front = action(*form, "Front1");
     EXPECT_TRUE(front->isChecked());

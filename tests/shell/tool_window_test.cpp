@@ -6,6 +6,7 @@
 #include "shell/portal_manager_window.h"
 #include "shell/primary_geometry_window.h"
 #include "shell/render_options_window.h"
+#include "shell/room_manager_window.h"
 #include "shell/secondary_geometry_window.h"
 #include "shell/sector_properties_window.h"
 #include "shell/tool_window.h"
@@ -17,8 +18,8 @@ using ToolWindows = test::EditorWindowFixture;
 
 TEST_F(ToolWindows, EachWindowsControlsFitItsDesignedSize) {
     const EditorWindows& w = form->windows();
-    ToolWindow* const windows[] = {w.portal_manager, w.primary_geometry, w.render_options,
-                                   w.secondary_geometry, w.sector_properties};
+    ToolWindow* const windows[] = {w.portal_manager, w.primary_geometry,   w.render_options,
+                                   w.room_manager,   w.secondary_geometry, w.sector_properties};
     for (ToolWindow* window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         const QSize designed = window->designed_rect().size();
