@@ -213,6 +213,17 @@ TEST_F(ViewEditing, TheHeightKeysMoveThePickedFloorAndWithShiftItsCeiling) {
                 form->editor_state().undo_room.sector(3, 3).floor_base == 0);
 }
 
+TEST_F(ViewEditing, UndoAndRedoTypedInTheViewTakeAClickBackAndBringItAgain) {
+    click_sector(1, 3, 4);
+    ASSERT_EQ(sector(3, 4).floor_raise, 4);
+    type_in_view(Qt::Key_U, kCtrl);  // "&Undo"
+    EXPECT_EQ(sector(3, 4).floor_raise, 0);
+    type_in_view(Qt::Key_R, kCtrl);  // "&Redo"
+    EXPECT_EQ(sector(3, 4).floor_raise, 4);
+    action("Undo1")->trigger();
+    EXPECT_EQ(sector(3, 4).floor_raise, 0);
+}
+
 TEST_F(ViewEditing, TheMainWindowTakesItsKeysWhateverOfItHasTheFocusButNotATypingToolWindow) {
     form->tools().put_shapes = false;
     click_sector(1, 3, 3);
