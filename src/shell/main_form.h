@@ -89,6 +89,8 @@ inline constexpr const char* kProjectFilter = "Roomwright's RMW file format (*.r
 inline constexpr const char* kAreYouSure = "Are you sure?";
 inline constexpr const char* kSaveChangesQuestion =
     "The level has changes that are not saved. Save them first?";
+// Followed at once by the path of the recent file that is no longer there.
+inline constexpr const char* kFileNotFoundMessage = "File not found!!!";
 // "English (UK)", the second of the language window's list, until one is chosen.
 inline constexpr int kEnglishLanguageIndex = 1;
 
@@ -178,6 +180,9 @@ class TForm1 : public QMainWindow {
     void FormClose();
     // Puts a project at the top of the recent files, as an absolute path.
     void AddRecentFile(const std::string& path);
+    // The click of recent-file item `index` + 1: opens that project as "&Open" does, after
+    // asking about unsaved changes; a file no longer there is only named in a message.
+    void OpenRecentFile(size_t index);
     const std::vector<std::string>& recent_files() const { return recent_files_; }
     // The chosen entry of the language list.
     int language_index() const { return language_index_; }

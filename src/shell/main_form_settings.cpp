@@ -8,6 +8,7 @@
 
 #include "shell/editor_settings.h"
 #include "shell/main_form.h"
+#include "shell/main_menu.h"
 #include "shell/recent_files.h"
 #include "shell/regunit.h"
 #include "shell/tool_window.h"
@@ -123,6 +124,20 @@ void TForm1::AddRecentFile(const std::string& path) {
     // Absolute, so that a project named on the command line opens again from anywhere.
     rw::AddRecentFile(recent_files_,
                       QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+    RefreshMainMenu(*this);
+}
+
+void TForm1::OpenRecentFile(size_t index) {
+    if (index >= recent_files_.size()) return;
+    const std::string path = recent_files_[index];  // the list changes when it opens
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) {
+        dialogs_->show_message(kFileNotFoundMessage + path);
+        return;
+    }
+    if (!ConfirmDiscardChanges()) return;
+    // The project path changes only when the file was read: a refused file must not become
+    // the target of the next Save.
+    OpenProject(path);
 }
 
 void TForm1::FormClose() {

@@ -13,6 +13,7 @@
 #include "document/textures_menu.h"
 #include "document/undo.h"
 #include "shell/main_form.h"
+#include "shell/recent_files.h"
 #include "shell/room_manager_window.h"
 
 namespace rw {
@@ -113,6 +114,30 @@ bool portal_is_triangle(TForm1& form) {
     return form.tools().triangle1_is_portal == one;
 }
 
+// The recent files' items, None1 to None5: entry k of the list opens from item k + 1.
+template <size_t k>
+void open_recent_file(TForm1& form, bool) {
+    form.OpenRecentFile(k);
+}
+template <size_t k>
+bool has_recent_file(TForm1& form) {
+    return k < form.recent_files().size();
+}
+template <size_t k>
+MenuCommand recent_file(const char* name) {
+    return {"&File", name, "None", {}, false, "", nullptr, open_recent_file<k>, has_recent_file<k>};
+}
+const char* const kRecentFileItems[] = {"None1", "None2", "None3", "None4", "None5"};
+static_assert(std::size(kRecentFileItems) == kRecentFileLimit);
+
+// Items of listed files show their paths; the others keep the caption they had.
+void show_recent_files(TForm1& form) {
+    const auto& files = form.recent_files();
+    for (size_t k = 0; k < files.size() && k < std::size(kRecentFileItems); ++k)
+        if (auto* action = form.menuBar()->findChild<QAction*>(kRecentFileItems[k]))
+            action->setText(QString::fromStdString(RecentFileCaption(files[k])));
+}
+
 const K kNone;
 
 // clang-format off
@@ -128,11 +153,11 @@ const MenuCommand kCommands[] = {
     item("&File", "Config1", "&Config", form_command<&TForm1::Config1Click>),
     item("&File", "Exit1", "&Exit", form_command<&TForm1::Exit1Click>),
     separator("&File"),
-    item("&File", "None1", "None"),
-    item("&File", "None2", "None"),
-    item("&File", "None3", "None"),
-    item("&File", "None4", "None"),
-    item("&File", "None5", "None"),
+    recent_file<0>("None1"),
+    recent_file<1>("None2"),
+    recent_file<2>("None3"),
+    recent_file<3>("None4"),
+    recent_file<4>("None5"),
 
     check("&View", "HideFloor2", "Hide &Floor", kNone, "",
           scene_flag<&tr_scene::hide_floor>, set_scene_flag<&tr_scene::hide_floor>),
@@ -288,6 +313,7 @@ void RefreshMainMenu(TForm1& form) {
         action->setEnabled(c->handler != nullptr && (c->enabled == nullptr || c->enabled(form)));
         if (c->checked != nullptr) action->setChecked(c->checked(form));
     }
+    show_recent_files(form);
 }
 
 }  // namespace rw

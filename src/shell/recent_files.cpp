@@ -18,4 +18,14 @@ void AddRecentFile(std::vector<std::string>& list, const std::string& path) {
     if (list.size() > kRecentFileLimit) list.resize(kRecentFileLimit);
 }
 
+std::string RecentFileCaption(const std::string& path) {
+    std::string caption;
+    caption.reserve(path.size());
+    for (const char c : path) {
+        caption += c;
+        if (c == '&') caption += '&';
+    }
+    return caption;
+}
+
 }  // namespace rw

@@ -13,4 +13,8 @@ inline constexpr size_t kRecentFileLimit = 5;
 // two files may differ only in case. An empty path changes nothing.
 void AddRecentFile(std::vector<std::string>& list, const std::string& path);
 
+// The caption of a recent file's menu item: the path as it stands, with every `&` doubled so
+// that none of its letters is taken for an accelerator.
+std::string RecentFileCaption(const std::string& path);
+
 }  // namespace rw

@@ -42,5 +42,19 @@ TEST(RecentFiles, EmptyPathChangesNothing) {
     EXPECT_EQ(list, (List{"/a"}));
 }
 
+TEST(RecentFiles, ACaptionIsThePathWithEveryAmpersandDoubled) {
+    const struct {
+        const char* path;
+        const char* caption;
+    } cases[] = {{"/p/a.rmw", "/p/a.rmw"},
+                 {"/p/R&D/a.rmw", "/p/R&&D/a.rmw"},
+                 {"/p/&&x&", "/p/&&&&x&&"},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(RecentFileCaption(c.path), c.caption);
+    }
+}
+
 }  // namespace
 }  // namespace rw
