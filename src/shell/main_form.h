@@ -16,6 +16,7 @@
 #include "levelfile/trlevel.h"
 #include "shell/editor_options.h"
 #include "shell/shell_dialogs.h"
+#include "shell/window_layouts.h"
 #include "view/base_level_view.h"
 #include "view/gl_camera.h"
 #include "view/gl_panel.h"
@@ -129,6 +130,11 @@ class TForm1 : public QMainWindow {
     void ShowTextures1Click();
     void N7Click();
     void SetSceneFlag(bool tr_scene::*flag, bool on);
+    // The View menu's layouts (main_form_layouts.cpp): the main window and the tool windows
+    // to the layout's places, then the view drawn again.
+    void SetLayout(DefaultLayout layout);
+    void Default800x6001Click();
+    void Default640x400layout1Click();
     void SetRenderMode(uint8_t mode);
 
     // Languages (main_form_language.cpp): every window shown at once in the language of an

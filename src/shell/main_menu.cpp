@@ -179,8 +179,10 @@ const MenuCommand kCommands[] = {
     check("&View", "Textured1", "Textured", K(Qt::Key_F7), "render",
           render_mode<kTextured>, set_render_mode<kTextured>),
     separator("&View"),
-    item("&View", "Default800x6001", "Default 800x600 layout"),
-    item("&View", "Default640x400layout1", "Default 640x480 layout"),
+    item("&View", "Default800x6001", "Default 800x600 layout",
+         form_command<&TForm1::Default800x6001Click>),
+    item("&View", "Default640x400layout1", "Default 640x480 layout",
+         form_command<&TForm1::Default640x400layout1Click>),
     item("&View", "ShowMainToolbar1", "Show &MainToolbar"),
 
     keyed("&Edit", "Undo1", "&Undo", K(Qt::CTRL | Qt::Key_U), edit<Undo>),
