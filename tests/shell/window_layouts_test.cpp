@@ -33,6 +33,14 @@ struct WindowLayouts : testing::Test {
         return now;
     }
 
+    // A window is never made smaller than its contents need: the layout's size, or what the
+    // window's controls take where that is more.
+    static QSize at_least_contents(const TForm1& form, const std::string& window, QSize size) {
+        for (const ToolWindow* w : form.windows().all)
+            if (w->objectName().toStdString() == window) return size.expandedTo(w->minimumSize());
+        return size;
+    }
+
     test::UserFolders folders;
 };
 
@@ -74,7 +82,7 @@ TEST_F(WindowLayouts, EachLayoutPutsTheMainWindowAndTheNineToolWindowsInTheirPla
         QApplication::processEvents();
         Places expected = designed;  // windows of no layout stay where they were
         for (const auto& [window, rect] : layout.expected)
-            expected[window] = rect;
+            expected[window] = QRect(rect.topLeft(), at_least_contents(form, window, rect.size()));
         EXPECT_EQ(places(form), expected);
     }
 }
