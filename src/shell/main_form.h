@@ -52,6 +52,7 @@ class Tfreadme;
 class TFlanguage;
 class Localiser;
 class TFlink;
+class Tshowfromto;
 
 // The windows the main window creates and keeps for the whole run.
 struct EditorWindows {
@@ -80,6 +81,7 @@ struct EditorWindows {
     Tfkeys* keys = nullptr;
     Tfreadme* readme = nullptr;
     TFlink* link = nullptr;  // "Automatic Room Linking"
+    Tshowfromto* show_from_to = nullptr;  // "Render Level"'s range
 };
 
 inline constexpr const char* kMainCaption = "Roomforge";
@@ -135,6 +137,12 @@ class TForm1 : public QMainWindow {
     void SetLayout(DefaultLayout layout);
     void Default800x6001Click();
     void Default640x400layout1Click();
+    // The tools bar's commands (main_form_tools.cpp).
+    void ShowMainToolbar1Click();
+    // Builds with the build settings the document holds, without the build window.
+    void BuildNow();
+    // Draws the rooms of the range asked for together, until the next Redraw.
+    void RenderLevel1Click();
     void SetRenderMode(uint8_t mode);
 
     // Languages (main_form_language.cpp): every window shown at once in the language of an

@@ -183,7 +183,8 @@ const MenuCommand kCommands[] = {
          form_command<&TForm1::Default800x6001Click>),
     item("&View", "Default640x400layout1", "Default 640x480 layout",
          form_command<&TForm1::Default640x400layout1Click>),
-    item("&View", "ShowMainToolbar1", "Show &MainToolbar"),
+    item("&View", "ShowMainToolbar1", "Show &MainToolbar",
+         form_command<&TForm1::ShowMainToolbar1Click>),
 
     keyed("&Edit", "Undo1", "&Undo", K(Qt::CTRL | Qt::Key_U), edit<Undo>),
     keyed("&Edit", "Redo1", "&Redo", K(Qt::CTRL | Qt::Key_R), edit<Redo>),
@@ -223,7 +224,7 @@ const MenuCommand kCommands[] = {
     check("&Rooms", "Triangle2istheportal1", "Triangle#2 is the Portal", kNone, "portal",
           portal_is_triangle<false>, portal_triangle<2>),
     separator("&Rooms"),
-    item("&Rooms", "RenderLevel1", "Render Level"),
+    item("&Rooms", "RenderLevel1", "Render Level", form_command<&TForm1::RenderLevel1Click>),
 
     item("&Textures", "ShowTextures1", "Texture Panel &1",
          form_command<&TForm1::ShowTextures1Click>),
