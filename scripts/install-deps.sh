@@ -7,7 +7,7 @@ packages=(
     zlib1g-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev
-    libgl1-mesa-dri libglx-mesa0 xvfb xauth
+    libgl1-mesa-dri libglx-mesa0 xvfb xauth xdotool
     desktop-file-utils
 )
 

@@ -91,6 +91,7 @@ int run_editor(int argc, char** argv) {
     if (options->check_data) return report_data_files(std::cout);
     form.show();
     form.ShowToolWindows();
+    form.OfferRecovery();
     return QApplication::exec();
 }
 

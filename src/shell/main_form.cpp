@@ -31,6 +31,7 @@
 
 #include "shell/build_window.h"
 #include "shell/building_window.h"
+#include "shell/crash_recovery.h"
 #include "shell/data_files.h"
 #include "shell/editor_settings.h"
 #include "shell/link_dialog.h"
@@ -159,6 +160,7 @@ TForm1::TForm1(const EditorOptions& options, std::unique_ptr<ShellDialogs> dialo
     route_hints_to_status_bar();
     preview_keys();
     OpenFromOptions(options);
+    StartCrashRecovery();
 }
 
 void TForm1::create_tool_windows() {
@@ -244,6 +246,7 @@ void TForm1::Apply(const EditResult& result) {
 }
 
 TForm1::~TForm1() {
+    DiscardRecovery();  // an orderly end, not a crash
     viewport_.ReleaseContext();
 }
 
@@ -311,6 +314,7 @@ bool TForm1::IsModified() const {
 
 void TForm1::mark_saved() {
     saved_modification_count_ = editor_state_->modification_count;
+    DiscardRecovery();
     UpdateCaption();
 }
 

@@ -53,6 +53,8 @@ class TFlanguage;
 class Localiser;
 class TFlink;
 class Tshowfromto;
+class CrashRecovery;
+struct RecoveryEntry;
 
 // The windows the main window creates and keeps for the whole run.
 struct EditorWindows {
@@ -143,6 +145,17 @@ class TForm1 : public QMainWindow {
     void BuildNow();
     // Draws the rooms of the range asked for together, until the next Redraw.
     void RenderLevel1Click();
+
+    // Crash recovery (main_form_recovery.cpp): every RecoveryIntervalMs() a document with
+    // unsaved changes is written to this session's recovery file; saving, loading, New and
+    // closing remove it. OfferRecovery asks about the files of sessions that ended otherwise,
+    // newest first, and restores the first one accepted; true when one was restored.
+    void StartCrashRecovery();
+    void AutosaveTick();
+    void DiscardRecovery();
+    bool OfferRecovery();
+    bool RestoreRecovery(const RecoveryEntry& entry);
+    CrashRecovery* recovery() { return recovery_.get(); }
     void SetRenderMode(uint8_t mode);
 
     // Languages (main_form_language.cpp): every window shown at once in the language of an
@@ -263,6 +276,9 @@ class TForm1 : public QMainWindow {
     uint64_t saved_modification_count_ = 0;
     int busy_ = 0;
     bool pumping_ = false;  // inside KeepPainted
+    std::unique_ptr<CrashRecovery> recovery_;
+    uint64_t autosaved_count_ = UINT64_MAX;  // modification count of the last recovery copy
+    std::string autosaved_project_;
 };
 
 // Marks the window busy, with the busy cursor, for as long as it lives.
