@@ -255,8 +255,7 @@ class ShippedTranslation : public testing::TestWithParam<const char*> {
     }
 };
 
-// A translation may hold texts of windows that English does not have yet: they wait unused.
-TEST_P(ShippedTranslation, HoldsEveryEnglishTextWithItsAccelerator) {
+TEST_P(ShippedTranslation, HoldsEveryEnglishTextWithItsAcceleratorAndNoOther) {
     std::vector<LanguageProblem> problems;
     const LanguageFile english = read("en.lng", &problems);
     const LanguageFile translation = read(GetParam(), &problems);
@@ -274,6 +273,10 @@ TEST_P(ShippedTranslation, HoldsEveryEnglishTextWithItsAccelerator) {
             << "[" << e.section << "] " << e.key << " = " << *text;
         EXPECT_FALSE(text->empty()) << "[" << e.section << "] " << e.key;
     }
+    // A text English lacks is a control renamed or gone: the translation would never show it.
+    for (const LanguageEntry& e : translation.entries())
+        EXPECT_NE(english.find(e.section, e.key), nullptr)
+            << "not an English key: [" << e.section << "] " << e.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguageFiles, ShippedTranslation,
