@@ -18,6 +18,7 @@
 #include "editing_ops.h"
 #include "sample_builds.h"
 #include "sample_project.h"
+#include "seed_files.h"
 
 namespace {
 
@@ -422,14 +423,9 @@ Bytes file_bytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void store(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
 }  // namespace
+
+using rw::fuzz::store;
 
 int main(int argc, char** argv) {
     if (argc != 3) {

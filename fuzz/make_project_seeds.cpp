@@ -13,6 +13,7 @@
 #include "document/project_file.h"
 #include "sample_builds.h"
 #include "sample_project.h"
+#include "seed_files.h"
 
 namespace {
 
@@ -55,14 +56,9 @@ Bytes downgrade(const rw::LevelDocument& doc, const Bytes& v9, uint8_t version) 
     return out;
 }
 
-void store(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
 }  // namespace
+
+using rw::fuzz::store;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
